@@ -1,0 +1,51 @@
+#pragma once
+// What nodes draw through. Nodes hand over world-space geometry; the renderer decides how to put
+// it on a target (window, off-screen surface, render texture) or merely counts it.
+
+#include <engine/base/Geometry.h>
+
+#include <cstddef>
+
+namespace engine {
+
+class Texture2D;
+
+enum class BlendFactor { Zero, One, SrcAlpha, OneMinusSrcAlpha, DstAlpha, OneMinusDstAlpha, SrcColor, OneMinusSrcColor, DstColor, OneMinusDstColor };
+
+struct BlendFunc {
+    BlendFactor src = BlendFactor::One;
+    BlendFactor dst = BlendFactor::OneMinusSrcAlpha;
+    static constexpr BlendFunc alphaPremultiplied() { return {BlendFactor::One, BlendFactor::OneMinusSrcAlpha}; }
+    static constexpr BlendFunc alphaNonPremultiplied() { return {BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha}; }
+    static constexpr BlendFunc additive() { return {BlendFactor::SrcAlpha, BlendFactor::One}; }
+    constexpr bool operator==(const BlendFunc&) const = default;
+};
+
+struct TexturedQuad {
+    Texture2D* texture = nullptr;
+    Rect texturePixels;        // source rectangle in the texture, in pixels, origin top left
+    bool textureRotated = false;  // source stored turned 90 degrees clockwise (sprite sheets)
+    bool flipX = false, flipY = false;
+    Rect local;                // destination rectangle in node space
+    AffineTransform nodeToWorld;
+    Color4B color;             // tint and opacity
+    BlendFunc blend = BlendFunc::alphaNonPremultiplied();
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual void drawQuad(const TexturedQuad& quad) = 0;
+    virtual void drawSolidRect(const Rect& local, const AffineTransform& nodeToWorld, Color4B color) = 0;
+};
+
+// Draws nothing; counts what it was given. Used where only the walk of the scene matters.
+class CountingRenderer final : public Renderer {
+public:
+    void drawQuad(const TexturedQuad&) override { ++quads; }
+    void drawSolidRect(const Rect&, const AffineTransform&, Color4B) override { ++rects; }
+    std::size_t quads = 0;
+    std::size_t rects = 0;
+};
+
+}  // namespace engine
