@@ -154,6 +154,8 @@ public:
 protected:
     Node() = default;
     ~Node() override;
+    template <class T, class... Args>
+    friend T* createAutoreleased(Args&&... args);
     void invalidateTransform() { transformDirty_ = true; }
     // For subclasses that hold members keyed by a selector.
     static std::string keyFor(SEL_SCHEDULE selector);

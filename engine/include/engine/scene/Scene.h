@@ -15,7 +15,8 @@ public:
 
 protected:
     Scene() = default;
-    friend Scene* createAutoreleasedScene();
+    template <class T, class... Args>
+    friend T* createAutoreleased(Args&&... args);
 };
 
 }  // namespace engine
