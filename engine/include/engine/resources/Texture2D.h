@@ -1,0 +1,76 @@
+#pragma once
+// A picture known by name and size. Pictures from files learn their size from the PNG header and
+// decode their pixels only when pixels() is first called; a file that cannot be used becomes the
+// 64 x 64 magenta/black "missing" checker.
+
+#include <engine/base/Geometry.h>
+#include <engine/base/Ref.h>
+#include <engine/resources/SurfacePtr.h>
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+class Texture2D : public Ref {
+  public:
+    static constexpr int kMissingSize = 64;
+
+    // Autoreleased; never null: a missing or broken file gives the missing texture.
+    static Texture2D* createWithFile(const std::string& file);
+    // Takes the surface (any pixel format; converted to RGBA32). Null when the surface is null.
+    static Texture2D* createWithSurface(SurfacePtr surface, std::string key = {});
+    // rgba: width * height * 4 bytes, rows top first.
+    static Texture2D* createWithPixels(const std::uint8_t* rgba, int width, int height, std::string key = {});
+    // The same as createWithFile, owned by the returned pointer alone (for caches).
+    static RefPtr<Texture2D> load(const std::string& file);
+
+    const std::string& getName() const { return name_; }
+    int getPixelsWide() const { return width_; }
+    int getPixelsHigh() const { return height_; }
+    // Points equal pixels.
+    Size getContentSize() const { return Size(static_cast<float>(width_), static_cast<float>(height_)); }
+    bool isMissing() const { return missing_; }
+    bool isFromFile() const { return fromFile_; }
+
+    // RGBA32 pixels (bytes R, G, B, A; rows top first), decoded on first use. Never null: a picture
+    // that fails to decode logs one line and shows the checker at its own size.
+    SDL_Surface* pixels();
+    bool hasDecodedPixels() const { return surface_ != nullptr; }
+    // Changes whenever the pixels change (decode, update, reload); unique across all textures.
+    std::uint64_t generation() const { return generation_; }
+
+    // Replaces the pixels (and size) of a generated texture: labels, render textures.
+    void updateWithSurface(SurfacePtr surface);
+    // After a lost GL context: file pictures drop their pixels and re-read the header; every
+    // texture gets a new generation so renderers upload it again.
+    void reload();
+
+    Texture2D(const Texture2D&) = delete;
+    Texture2D& operator=(const Texture2D&) = delete;
+
+  protected:
+    Texture2D() = default;
+    ~Texture2D() override;
+
+  private:
+    template <class T, class... Args>
+    friend T* createAutoreleased(Args&&... args);
+
+    bool init(const std::string& file);
+    bool init(SurfacePtr surface, std::string key);
+    void readHeader();
+    void becomeMissing();
+    void decode();
+    void bumpGeneration();
+
+    std::string name_;
+    int width_ = 0;
+    int height_ = 0;
+    bool missing_ = false;
+    bool fromFile_ = false;
+    SurfacePtr surface_;
+    std::uint64_t generation_ = 0;
+};
+
+}  // namespace engine

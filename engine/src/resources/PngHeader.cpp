@@ -1,0 +1,54 @@
+#include "PngHeader.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+
+namespace engine {
+
+namespace {
+
+constexpr std::array<std::uint8_t, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+// A zero-length IEND chunk with its fixed CRC.
+constexpr std::array<std::uint8_t, 12> kEnd = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xae, 0x42, 0x60, 0x82};
+// Signature, IHDR length and type, width, height.
+constexpr std::size_t kHeadBytes = 8 + 4 + 4 + 4 + 4;
+// Larger claims are treated as damage rather than pictures.
+constexpr std::uint32_t kMaxSide = 32768;
+
+std::uint32_t bigEndian32(const std::uint8_t* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+}  // namespace
+
+PngHeader readPngHeader(const std::string& path) {
+    PngHeader header;
+    std::ifstream in(path, std::ios::binary);
+    if (path.empty() || !in) return header;
+    header.status = PngHeader::Status::NotPng;
+
+    std::array<std::uint8_t, kHeadBytes> head{};
+    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return header;
+    if (std::memcmp(head.data(), kSignature.data(), kSignature.size()) != 0) return header;
+    if (bigEndian32(head.data() + 8) != 13 || std::memcmp(head.data() + 12, "IHDR", 4) != 0) return header;
+    const std::uint32_t width = bigEndian32(head.data() + 16);
+    const std::uint32_t height = bigEndian32(head.data() + 20);
+    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return header;
+
+    std::array<std::uint8_t, kEnd.size()> tail{};
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size < static_cast<std::streamoff>(kHeadBytes + tail.size())) return header;
+    in.seekg(size - static_cast<std::streamoff>(tail.size()));
+    if (!in.read(reinterpret_cast<char*>(tail.data()), tail.size())) return header;
+    if (tail != kEnd) return header;
+
+    header.status = PngHeader::Status::Ok;
+    header.width = static_cast<int>(width);
+    header.height = static_cast<int>(height);
+    return header;
+}
+
+}  // namespace engine

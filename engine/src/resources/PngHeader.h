@@ -1,0 +1,18 @@
+#pragma once
+// The size of a PNG file from its header alone: signature, IHDR chunk, and an IEND chunk at the end
+// (which catches truncated files without decoding them).
+
+#include <string>
+
+namespace engine {
+
+struct PngHeader {
+    enum class Status { Ok, Missing, NotPng };
+    Status status = Status::Missing;
+    int width = 0;
+    int height = 0;
+};
+
+PngHeader readPngHeader(const std::string& path);
+
+}  // namespace engine

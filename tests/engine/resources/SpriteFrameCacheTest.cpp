@@ -1,0 +1,159 @@
+#include "ResourceTestSupport.h"
+
+#include <engine/base/AutoreleasePool.h>
+#include <engine/base/Director.h>
+#include <engine/resources/SpriteFrameCache.h>
+#include <engine/resources/TextureCache.h>
+
+namespace engine {
+namespace {
+
+using testsupport::ResourceTest;
+
+class SpriteFrameCacheTest : public ResourceTest {
+  protected:
+    SpriteFrameCacheTest() {
+        assets_.writePng("frames_format0.png", 64, 32);
+        assets_.writePng("sheet.png", 64, 64);
+        assets_.writePng("sheet3.png", 64, 64);
+    }
+    SpriteFrameCache& frames() { return Director::getInstance()->spriteFrameCache(); }
+};
+
+struct ExpectedFrame {
+    const char* name;
+    Rect rect;
+    bool rotated;
+    Vec2 offset;
+    Size originalSize;
+};
+
+struct FrameList {
+    const char* plist;
+    const char* texture;
+    std::vector<ExpectedFrame> frames;
+};
+
+void PrintTo(const FrameList& list, std::ostream* out) {
+    *out << list.plist;
+}
+
+class FrameListFormatTest : public SpriteFrameCacheTest, public ::testing::WithParamInterface<FrameList> {};
+
+TEST_P(FrameListFormatTest, ReadsEveryFrame) {
+    const FrameList& list = GetParam();
+    frames().addSpriteFramesWithFile(list.plist);
+    EXPECT_EQ(logCount(), 0u);
+    for (const ExpectedFrame& expected : list.frames) {
+        SCOPED_TRACE(expected.name);
+        SpriteFrame* frame = frames().spriteFrameByName(expected.name);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->getName(), expected.name);
+        EXPECT_EQ(frame->getTexture()->getName(), list.texture);
+        EXPECT_FALSE(frame->getTexture()->isMissing());
+        EXPECT_EQ(frame->getRect(), expected.rect);
+        EXPECT_EQ(frame->isRotated(), expected.rotated);
+        EXPECT_EQ(frame->getOffset(), expected.offset);
+        EXPECT_EQ(frame->getOriginalSize(), expected.originalSize);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, FrameListFormatTest,
+                         ::testing::Values(
+                             // Format 0 names no texture: the list's own name with ".png". Negative original
+                             // sizes count as positive.
+                             FrameList{"frames_format0.plist",
+                                       "frames_format0.png",
+                                       {{"zero_a.png", Rect(0, 0, 32, 16), false, Vec2(1, -2), Size(36, 20)},
+                                        {"zero_b.png", Rect(32, 0, 8, 8), false, Vec2(), Size(8, 8)}}},
+                             FrameList{
+                                 "frames_format2.plist",
+                                 "sheet.png",
+                                 {{"two_turned.png", Rect(40, 0, 20, 30), true, Vec2(2, -1), Size(24, 34)},
+                                  {"two_plain.png", Rect(0, 0, 40, 24), false, Vec2(), Size(40, 24)}}},
+                             FrameList{"frames_format3.plist",
+                                       "sheet3.png",
+                                       {{"three_a.png", Rect(5, 6, 10, 12), true, Vec2(-3, 4), Size(18, 22)},
+                                        {"three_b.png", Rect(20, 0, 16, 16), false, Vec2(), Size(16, 16)}}}),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(SpriteFrameCacheTest, AliasesNameTheSameFrame) {
+    frames().addSpriteFramesWithFile("frames_format3.plist");
+    EXPECT_EQ(frames().frameCount(), 3u);
+    EXPECT_EQ(frames().spriteFrameByName("three_alias.png"), frames().spriteFrameByName("three_a.png"));
+}
+
+TEST_F(SpriteFrameCacheTest, AGivenTextureOverridesTheListsOwn) {
+    assets_.writePng("other.png", 64, 64);
+    frames().addSpriteFramesWithFile("frames_format2.plist", "other.png");
+    EXPECT_EQ(frames().spriteFrameByName("two_plain.png")->getTexture()->getName(), "other.png");
+    EXPECT_EQ(Director::getInstance()->textureCache().textureForKey("sheet.png"), nullptr);
+}
+
+TEST_F(SpriteFrameCacheTest, BrokenListsAddNothingAndLogOnce) {
+    for (const char* plist : {"frames_malformed.plist", "frames_bad_frame.plist", "absent.plist",
+                              "particle_gravity.plist", "../frames_format2.plist"}) {
+        clearLog();
+        frames().addSpriteFramesWithFile(plist);
+        EXPECT_EQ(frames().frameCount(), 0u) << plist;
+        EXPECT_EQ(logCount(), 1u) << plist;
+    }
+    EXPECT_EQ(Director::getInstance()->textureCache().textureCount(), 0u) << "no sheet was loaded";
+}
+
+TEST_F(SpriteFrameCacheTest, UnknownFrameIsNullWithOneLogLine) {
+    frames().addSpriteFramesWithFile("frames_format2.plist");
+    EXPECT_EQ(frames().spriteFrameByName("nope.png"), nullptr);
+    EXPECT_EQ(logCount("nope.png"), 1u);
+}
+
+TEST_F(SpriteFrameCacheTest, RemoveUnusedKeepsHeldFramesAndAReloadRestoresTheRest) {
+    frames().addSpriteFramesWithFile("frames_format2.plist");
+    frames().addSpriteFramesWithFile("frames_format3.plist");
+    RefPtr<SpriteFrame> held(frames().spriteFrameByName("two_plain.png"));
+
+    frames().removeUnusedSpriteFrames();
+    EXPECT_EQ(frames().frameCount(), 1u) << "a frame listed under an alias is unused too";
+    EXPECT_TRUE(frames().hasSpriteFrame("two_plain.png"));
+
+    frames().addSpriteFramesWithFile("frames_format2.plist");
+    EXPECT_EQ(frames().frameCount(), 2u);
+    EXPECT_TRUE(frames().hasSpriteFrame("two_turned.png"));
+}
+
+TEST_F(SpriteFrameCacheTest, LoadingAResidentListAgainKeepsItsFrames) {
+    frames().addSpriteFramesWithFile("frames_format2.plist");
+    SpriteFrame* before = frames().spriteFrameByName("two_turned.png");
+    frames().addSpriteFramesWithFile("frames_format2.plist");
+    EXPECT_EQ(frames().spriteFrameByName("two_turned.png"), before);
+}
+
+TEST_F(SpriteFrameCacheTest, ALaterFrameOfTheSameNameReplacesAndTheListReloadsIt) {
+    frames().addSpriteFramesWithFile("frames_format2.plist");
+    Texture2D* other = Director::getInstance()->textureCache().addImage("sheet3.png");
+    frames().addSpriteFrame(SpriteFrame::createWithTexture(other, Rect(0, 0, 1, 1)), "two_plain.png");
+    EXPECT_EQ(frames().spriteFrameByName("two_plain.png")->getTexture(), other);
+
+    frames().addSpriteFramesWithFile("frames_format2.plist");
+    EXPECT_EQ(frames().spriteFrameByName("two_plain.png")->getTexture()->getName(), "sheet.png");
+}
+
+TEST_F(SpriteFrameCacheTest, RemovingByFileOrNameLeavesTheOthers) {
+    frames().addSpriteFramesWithFile("frames_format2.plist");
+    frames().addSpriteFramesWithFile("frames_format3.plist");
+
+    frames().removeSpriteFramesFromFile("frames_format3.plist");
+    EXPECT_EQ(frames().frameCount(), 2u);
+    EXPECT_FALSE(frames().hasSpriteFrame("three_alias.png"));
+
+    frames().removeSpriteFrameByName("two_plain.png");
+    EXPECT_EQ(frames().frameCount(), 1u);
+    frames().addSpriteFramesWithFile("frames_format2.plist");
+    EXPECT_EQ(frames().frameCount(), 2u);
+
+    frames().removeSpriteFrames();
+    EXPECT_EQ(frames().frameCount(), 0u);
+}
+
+}  // namespace
+}  // namespace engine

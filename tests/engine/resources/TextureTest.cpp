@@ -1,0 +1,214 @@
+#include "ResourceTestSupport.h"
+
+#include <engine/base/Director.h>
+#include <engine/resources/FileUtils.h>
+#include <engine/resources/TextureCache.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+namespace engine {
+namespace {
+
+using testsupport::ResourceTest;
+
+Color4B pixelAt(SDL_Surface* surface, int x, int y) {
+    const auto* p = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+    return Color4B{p[0], p[1], p[2], p[3]};
+}
+
+constexpr Color4B kMagenta{255, 0, 255, 255};
+constexpr Color4B kBlack{0, 0, 0, 255};
+
+class TextureTest : public ResourceTest {
+  protected:
+    TextureCache& cache() { return Director::getInstance()->textureCache(); }
+};
+
+TEST_F(TextureTest, SizeComesFromTheHeaderAndPixelsDecodeOnFirstUse) {
+    assets_.writePng("hero.png", 30, 20, Color4B{10, 200, 30, 255});
+    Texture2D* texture = cache().addImage("hero.png");
+
+    EXPECT_EQ(texture->getName(), "hero.png");
+    EXPECT_EQ(texture->getPixelsWide(), 30);
+    EXPECT_EQ(texture->getPixelsHigh(), 20);
+    EXPECT_EQ(texture->getContentSize(), Size(30, 20));
+    EXPECT_FALSE(texture->isMissing());
+    EXPECT_FALSE(texture->hasDecodedPixels());
+
+    SDL_Surface* pixels = texture->pixels();
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_TRUE(texture->hasDecodedPixels());
+    EXPECT_EQ(pixels->format->format, SDL_PIXELFORMAT_RGBA32);
+    EXPECT_EQ(pixels->w, 30);
+    EXPECT_EQ(pixels->h, 20);
+    EXPECT_EQ(pixelAt(pixels, 29, 19), (Color4B{10, 200, 30, 255}));
+    EXPECT_EQ(logCount(), 0u);
+}
+
+TEST_F(TextureTest, DamagedPictureDataIsOnlyNoticedWhenDecoded) {
+    // Intact header and end chunk, scrambled image data: creation cannot tell, decoding can.
+    assets_.writePng("scrambled.png", 30, 20);
+    std::vector<std::uint8_t> bytes = assets_.readBytes("scrambled.png");
+    const auto idat = std::search(bytes.begin(), bytes.end(), "IDAT", "IDAT" + 4);
+    ASSERT_NE(idat, bytes.end());
+    std::fill(idat + 4, idat + 12, std::uint8_t{0x5a});
+    assets_.writeBytes("scrambled.png", bytes);
+
+    Texture2D* texture = cache().addImage("scrambled.png");
+    EXPECT_EQ(texture->getContentSize(), Size(30, 20));
+    EXPECT_FALSE(texture->isMissing());
+    EXPECT_EQ(logCount(), 0u);
+
+    SDL_Surface* pixels = texture->pixels();
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_TRUE(texture->isMissing());
+    EXPECT_EQ(logCount("scrambled.png"), 1u);
+    // The checker keeps the promised size so nothing laid out around it moves.
+    EXPECT_EQ(pixels->w, 30);
+    EXPECT_EQ(pixelAt(pixels, 0, 0), kMagenta);
+    texture->pixels();
+    EXPECT_EQ(logCount(), 1u);
+}
+
+struct BrokenPicture {
+    const char* name;
+    enum { Missing, Garbage, Truncated, Empty, HeaderOnly } kind;
+};
+
+void PrintTo(const BrokenPicture& broken, std::ostream* out) {
+    *out << broken.name;
+}
+
+class BrokenPictureTest : public TextureTest, public ::testing::WithParamInterface<BrokenPicture> {};
+
+TEST_P(BrokenPictureTest, BecomesTheMissingTextureWithOneLogLine) {
+    const BrokenPicture broken = GetParam();
+    assets_.writePng("good.png", 40, 40);
+    const std::vector<std::uint8_t> good = assets_.readBytes("good.png");
+    switch (broken.kind) {
+        case BrokenPicture::Missing:
+            break;
+        case BrokenPicture::Garbage:
+            assets_.writeBytes(broken.name, std::vector<std::uint8_t>(200, 'x'));
+            break;
+        case BrokenPicture::Truncated:
+            assets_.writeBytes(broken.name, std::vector<std::uint8_t>(good.begin(), good.end() - 20));
+            break;
+        case BrokenPicture::Empty:
+            assets_.writeBytes(broken.name, {});
+            break;
+        case BrokenPicture::HeaderOnly:
+            assets_.writeBytes(broken.name, std::vector<std::uint8_t>(good.begin(), good.begin() + 33));
+            break;
+    }
+
+    Texture2D* texture = cache().addImage(broken.name);
+    EXPECT_TRUE(texture->isMissing());
+    EXPECT_EQ(texture->getName(), broken.name);
+    EXPECT_EQ(texture->getContentSize(), Size(64, 64));
+    EXPECT_EQ(cache().addImage(broken.name), texture);
+    EXPECT_EQ(logCount(), 1u);
+    EXPECT_EQ(logCount(broken.name), 1u);
+
+    SDL_Surface* pixels = texture->pixels();
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(pixels->w, 64);
+    EXPECT_EQ(pixelAt(pixels, 0, 0), kMagenta);
+    EXPECT_EQ(pixelAt(pixels, 8, 0), kBlack);
+    EXPECT_EQ(pixelAt(pixels, 8, 8), kMagenta);
+    EXPECT_EQ(logCount(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BrokenPictureTest,
+                         ::testing::Values(BrokenPicture{"absent.png", BrokenPicture::Missing},
+                                           BrokenPicture{"garbage.png", BrokenPicture::Garbage},
+                                           BrokenPicture{"truncated.png", BrokenPicture::Truncated},
+                                           BrokenPicture{"empty.png", BrokenPicture::Empty},
+                                           BrokenPicture{"header_only.png", BrokenPicture::HeaderOnly}),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(TextureTest, RefusedNamesGiveTheMissingTextureWithOneLogLine) {
+    for (const char* name : {"/etc/hostname", "../outside.png", "sub/../../outside.png"}) {
+        clearLog();
+        Texture2D* texture = cache().addImage(name);
+        EXPECT_TRUE(texture->isMissing()) << name;
+        EXPECT_EQ(logCount(), 1u) << name;
+    }
+}
+
+TEST_F(TextureTest, GenerationChangesWithThePixelsAndIsUniqueAcrossTextures) {
+    assets_.writePng("a.png", 4, 4);
+    assets_.writePng("b.png", 4, 4);
+    Texture2D* a = cache().addImage("a.png");
+    Texture2D* b = cache().addImage("b.png");
+    EXPECT_NE(a->generation(), b->generation());
+
+    const std::uint64_t before = a->generation();
+    a->pixels();
+    EXPECT_EQ(a->generation(), before) << "decoding shows the same picture";
+
+    const std::uint8_t red[4] = {255, 0, 0, 255};
+    Texture2D* generated = Texture2D::createWithPixels(red, 1, 1);
+    ASSERT_NE(generated, nullptr);
+    const std::uint64_t first = generated->generation();
+    EXPECT_EQ(pixelAt(generated->pixels(), 0, 0), (Color4B{255, 0, 0, 255}));
+    SurfacePtr bigger(SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_ARGB8888));
+    generated->updateWithSurface(std::move(bigger));
+    EXPECT_NE(generated->generation(), first);
+    EXPECT_EQ(generated->getContentSize(), Size(3, 2));
+    EXPECT_EQ(generated->pixels()->format->format, SDL_PIXELFORMAT_RGBA32);
+}
+
+TEST_F(TextureTest, ReloadDropsPixelsAndRereadsTheFile) {
+    assets_.writePng("art.png", 16, 16);
+    assets_.writePng("late.png", 2, 2);
+    std::vector<std::uint8_t> late = assets_.readBytes("late.png");
+    std::remove(assets_.pathOf("late.png").c_str());
+    Texture2D* art = cache().addImage("art.png");
+    Texture2D* missing = cache().addImage("late.png");
+    ASSERT_TRUE(missing->isMissing());
+    art->pixels();
+    const std::uint64_t before = art->generation();
+    clearLog();
+
+    // New art dropped in while the game was in the background.
+    assets_.writePng("art.png", 48, 24);
+    assets_.writeBytes("late.png", late);
+    cache().reloadAllTextures();
+
+    EXPECT_FALSE(art->hasDecodedPixels());
+    EXPECT_NE(art->generation(), before);
+    EXPECT_EQ(art->getContentSize(), Size(48, 24));
+    EXPECT_FALSE(missing->isMissing());
+    EXPECT_EQ(missing->getContentSize(), Size(2, 2));
+    EXPECT_EQ(art->pixels()->w, 48);
+    EXPECT_EQ(logCount(), 0u);
+}
+
+TEST_F(TextureTest, FileUtilsLooksUpPlainNamesInTheAssetFolderOnly) {
+    FileUtils& files = FileUtils::getInstance();
+    std::filesystem::create_directory(assets_.pathOf("sub"));
+    assets_.writeBytes("sub/notes..txt", {'h', 'i'});
+
+    EXPECT_EQ(files.getAssetFolder(), assets_.path());
+    EXPECT_EQ(files.fullPathForFilename("sub/notes..txt"), assets_.pathOf("sub/notes..txt"));
+    EXPECT_TRUE(files.isFileExist("sub/notes..txt"));
+    EXPECT_EQ(files.getFileData("sub/notes..txt"), (std::vector<std::uint8_t>{'h', 'i'}));
+    EXPECT_FALSE(files.isFileExist("sub"));
+    EXPECT_FALSE(files.getFileData("nothing.txt").has_value());
+    EXPECT_EQ(logCount(), 0u);
+
+    for (const char* refused : {"", "/etc/hostname", "..", "../x", "sub/../../x", "sub/.."}) {
+        clearLog();
+        EXPECT_EQ(files.fullPathForFilename(refused), "") << refused;
+        EXPECT_EQ(logCount(), 1u) << refused;
+        EXPECT_FALSE(files.getFileData(refused).has_value());
+    }
+}
+
+}  // namespace
+}  // namespace engine
