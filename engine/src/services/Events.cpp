@@ -31,7 +31,9 @@ Events::Subscription::~Subscription() {
     if (id_) subscribers().remove(id_);
 }
 
-void Events::emit(std::string_view kind, std::string_view fields) { subscribers().deliver(kind, fields); }
+void Events::emit(std::string_view kind, std::string_view fields) {
+    subscribers().deliver(kind, fields);
+}
 
 Events::Subscription Events::subscribe(Subscriber subscriber) {
     return Subscription(subscribers().add(std::move(subscriber)));
@@ -39,9 +41,11 @@ Events::Subscription Events::subscribe(Subscriber subscriber) {
 
 std::string eventFields(std::initializer_list<std::string_view> fields) {
     std::string joined;
+    bool first = true;
     for (std::string_view field : fields) {
-        if (!joined.empty() || &field != fields.begin()) joined += '\t';
+        if (!first) joined += '\t';
         joined += field;
+        first = false;
     }
     return joined;
 }

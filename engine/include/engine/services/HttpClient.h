@@ -1,0 +1,52 @@
+#pragma once
+// Sends requests without ever blocking the caller. Completions queue up (from any thread) and run only
+// inside dispatchResponses(), which the director calls at the start of every frame on the engine thread.
+// The public calls retain the request and emit the "http" and "http-done" events.
+
+#include <engine/base/Ref.h>
+#include <engine/services/HttpRequest.h>
+#include <engine/services/HttpResponse.h>
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+
+class HttpClient {
+  public:
+    virtual ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // Engine thread. Returns at once; the request stays retained until its completion has run.
+    void send(HttpRequest* request);
+    // Engine thread. Runs every completion that has arrived; ones arriving meanwhile wait for the next call.
+    void dispatchResponses();
+
+    // Sent and not yet dispatched.
+    std::size_t pendingCount() const { return inFlight_.size(); }
+    // Answered and waiting for dispatchResponses().
+    std::size_t readyCount() const;
+
+  protected:
+    HttpClient() = default;
+
+    // Engine thread: start the transfer identified by id. The request must not be touched after this
+    // returns from any other thread (reference counts are not atomic): copy what the transfer needs.
+    virtual void start(std::uint64_t id, HttpRequest& request) = 0;
+    // Any thread: the transfer id is over.
+    void complete(std::uint64_t id, HttpResponseData data);
+    // Drops every request not yet dispatched, releasing them and their targets. Engine thread; for
+    // destructors, after the transfers have stopped.
+    void abandonAll();
+
+  private:
+    std::uint64_t lastId_ = 0;
+    std::map<std::uint64_t, RefPtr<HttpRequest>> inFlight_;  // engine thread only
+    mutable std::mutex readyMutex_;
+    std::vector<std::pair<std::uint64_t, HttpResponseData>> ready_;
+};
+
+}  // namespace engine

@@ -1,0 +1,199 @@
+#include <engine/services/CurlHttpClient.h>
+#include <engine/services/Log.h>
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <cmath>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace engine {
+namespace {
+
+void initialiseCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+long milliseconds(double seconds) {
+    return seconds > 0 ? std::lround(seconds * 1000) : 0;
+}
+
+// Everything one transfer needs, copied off the request on the engine thread.
+struct Transfer {
+    std::uint64_t id = 0;
+    HttpMethod method = HttpMethod::Get;
+    std::string url;
+    std::vector<std::string> headers;
+    std::vector<char> body;
+    double connectTimeout = 0;
+    double timeout = 0;
+
+    CURL* easy = nullptr;
+    curl_slist* headerList = nullptr;
+    std::vector<char> received;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+
+    Transfer() = default;
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+    ~Transfer() {
+        if (easy) curl_easy_cleanup(easy);
+        curl_slist_free_all(headerList);
+    }
+};
+
+size_t appendReceived(char* data, size_t size, size_t count, void* user) {
+    auto& received = static_cast<Transfer*>(user)->received;
+    received.insert(received.end(), data, data + size * count);
+    return size * count;
+}
+
+}  // namespace
+
+struct CurlHttpClient::Worker {
+    explicit Worker(CurlHttpClient& owner) : owner(owner), multi(curl_multi_init()) {
+        thread = std::thread([this] { run(); });
+    }
+
+    ~Worker() {
+        stopping = true;
+        curl_multi_wakeup(multi);
+        thread.join();
+        curl_multi_cleanup(multi);
+    }
+
+    void add(std::unique_ptr<Transfer> transfer) {
+        {
+            std::lock_guard lock(mutex);
+            incoming.push_back(std::move(transfer));
+        }
+        curl_multi_wakeup(multi);
+    }
+
+    static int checkStop(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+        // Non-zero aborts a transfer caught inside curl when the client is going away.
+        return static_cast<Worker*>(user)->stopping.load() ? 1 : 0;
+    }
+
+    bool configure(Transfer& t) {
+        t.easy = curl_easy_init();
+        if (!t.easy) return false;
+        CURL* e = t.easy;
+        curl_easy_setopt(e, CURLOPT_URL, t.url.c_str());
+        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(t.connectTimeout));
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, milliseconds(t.timeout));
+        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
+        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, appendReceived);
+        curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+        curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, checkStop);
+        curl_easy_setopt(e, CURLOPT_XFERINFODATA, this);
+        curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
+
+        for (const std::string& header : t.headers)
+            t.headerList = curl_slist_append(t.headerList, header.c_str());
+        // No "Expect: 100-continue" round trip before large bodies.
+        t.headerList = curl_slist_append(t.headerList, "Expect:");
+        curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headerList);
+
+        const bool sendsBody = t.method == HttpMethod::Post || t.method == HttpMethod::Put || !t.body.empty();
+        if (sendsBody) {
+            curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.body.size()));
+            curl_easy_setopt(e, CURLOPT_POSTFIELDS, t.body.empty() ? "" : t.body.data());
+        } else {
+            curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+        }
+        if (t.method == HttpMethod::Put) curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "PUT");
+        if (t.method == HttpMethod::Delete) curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "DELETE");
+        return true;
+    }
+
+    void startIncoming() {
+        std::vector<std::unique_ptr<Transfer>> arrived;
+        {
+            std::lock_guard lock(mutex);
+            arrived.swap(incoming);
+        }
+        for (auto& transfer : arrived) {
+            if (!configure(*transfer) || curl_multi_add_handle(multi, transfer->easy) != CURLM_OK) {
+                owner.complete(transfer->id, HttpResponseData{false, 0, {}, "cannot start the transfer"});
+                continue;
+            }
+            active.push_back(std::move(transfer));
+        }
+    }
+
+    void finishDone() {
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            char* privateData = nullptr;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &privateData);
+            auto* done = reinterpret_cast<Transfer*>(privateData);
+            const CURLcode result = message->data.result;
+
+            HttpResponseData data;
+            data.succeeded = result == CURLE_OK;
+            curl_easy_getinfo(done->easy, CURLINFO_RESPONSE_CODE, &data.responseCode);
+            data.body = std::move(done->received);
+            if (!data.succeeded)
+                data.error = done->errorBuffer[0] ? done->errorBuffer : curl_easy_strerror(result);
+
+            curl_multi_remove_handle(multi, done->easy);
+            owner.complete(done->id, std::move(data));
+            std::erase_if(active, [done](const auto& t) { return t.get() == done; });
+        }
+    }
+
+    void run() {
+        while (!stopping) {
+            startIncoming();
+            int running = 0;
+            curl_multi_perform(multi, &running);
+            finishDone();
+            if (stopping) break;
+            // Sleeps until a socket is ready, a curl timer is due, or add()/the destructor wakes us.
+            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        }
+        for (auto& transfer : active) curl_multi_remove_handle(multi, transfer->easy);
+        active.clear();
+    }
+
+    CurlHttpClient& owner;
+    CURLM* multi;
+    std::atomic<bool> stopping{false};
+    std::mutex mutex;
+    std::vector<std::unique_ptr<Transfer>> incoming;  // guarded by mutex
+    std::vector<std::unique_ptr<Transfer>> active;    // worker thread only
+    std::thread thread;
+};
+
+CurlHttpClient::CurlHttpClient() {
+    initialiseCurlOnce();
+    worker_ = std::make_unique<Worker>(*this);
+}
+
+CurlHttpClient::~CurlHttpClient() {
+    worker_.reset();
+    abandonAll();
+}
+
+void CurlHttpClient::start(std::uint64_t id, HttpRequest& request) {
+    auto transfer = std::make_unique<Transfer>();
+    transfer->id = id;
+    transfer->method = request.getMethod();
+    transfer->url = request.getUrl();
+    transfer->headers = request.getHeaders();
+    transfer->body = request.getRequestData();
+    transfer->connectTimeout = request.getConnectTimeout();
+    transfer->timeout = request.getTimeout();
+    worker_->add(std::move(transfer));
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "services/SubscriberList.h"
+
+#include <engine/services/Events.h>
+#include <engine/services/Log.h>
+
+#include <atomic>
+#include <cstdarg>
+#include <cstdio>
+#include <utility>
+
+namespace engine {
+namespace {
+
+using Sink = std::function<void(const std::string&)>;
+using Sinks = detail::SubscriberList<Sink>;
+
+// Never destroyed: services torn down at exit may still log.
+Sinks& sinks() {
+    static Sinks& list = *new Sinks;
+    return list;
+}
+
+std::atomic<bool> toStandardError{true};
+
+std::string formatLine(const char* format, va_list args) {
+    va_list measure;
+    va_copy(measure, args);
+    const int length = std::vsnprintf(nullptr, 0, format, measure);
+    va_end(measure);
+    if (length <= 0) return {};
+    std::string line(static_cast<std::size_t>(length), '\0');
+    // The string owns length + 1 bytes (its terminator), which is what vsnprintf writes.
+    std::vsnprintf(line.data(), line.size() + 1, format, args);
+    return line;
+}
+
+}  // namespace
+
+void log(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string line = formatLine(format, args);
+    va_end(args);
+
+    sinks().withLock([&] {
+        if (toStandardError.load()) std::fprintf(stderr, "%s\n", line.c_str());
+        sinks().deliver(line);
+    });
+    Events::emit("log", line);
+}
+
+LogSinkHandle::LogSinkHandle(std::function<void(const std::string&)> sink)
+    : id_(sinks().add(std::move(sink))) {}
+
+LogSinkHandle::LogSinkHandle(LogSinkHandle&& other) noexcept : id_(std::exchange(other.id_, 0)) {}
+
+LogSinkHandle& LogSinkHandle::operator=(LogSinkHandle&& other) noexcept {
+    if (this != &other) {
+        if (id_) sinks().remove(id_);
+        id_ = std::exchange(other.id_, 0);
+    }
+    return *this;
+}
+
+LogSinkHandle::~LogSinkHandle() {
+    if (id_) sinks().remove(id_);
+}
+
+void setLogToStandardError(bool on) {
+    toStandardError.store(on);
+}
+
+}  // namespace engine

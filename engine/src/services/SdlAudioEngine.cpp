@@ -1,0 +1,196 @@
+#include <engine/services/Log.h>
+#include <engine/services/SdlAudioEngine.h>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr int kChannels = 32;
+
+int mixerVolume(float volume) {
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+void SdlAudioEngine::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
+    Mix_FreeChunk(chunk);
+}
+void SdlAudioEngine::MusicDeleter::operator()(Mix_Music* music) const {
+    Mix_FreeMusic(music);
+}
+
+SdlAudioEngine::SdlAudioEngine(std::function<std::string(const std::string&)> resolvePath, bool openDevice)
+    : resolvePath_(std::move(resolvePath)) {
+    if (!openDevice) return;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log("Audio: no audio device (%s); sound is off", SDL_GetError());
+        return;
+    }
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        log("Audio: no audio device (%s); sound is off", Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    deviceOpen_ = true;
+    Mix_AllocateChannels(kChannels);
+    channelOwners_.assign(kChannels, 0);
+}
+
+SdlAudioEngine::~SdlAudioEngine() {
+    if (!deviceOpen_) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    chunks_.clear();
+    music_.reset();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudioEngine::reportLoadFailure(const char* what, const std::string& file) {
+    // One line per file: a missing sound played on every tap would flood the log.
+    if (reportedFailures_.insert(file).second)
+        log("Audio: cannot load %s %s (%s)", what, file.c_str(), Mix_GetError());
+}
+
+Mix_Chunk* SdlAudioEngine::chunkFor(const std::string& file) {
+    if (!deviceOpen_) return nullptr;
+    if (auto it = chunks_.find(file); it != chunks_.end()) return it->second.get();
+    const std::string path = resolvePath_ ? resolvePath_(file) : file;
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) {
+        reportLoadFailure("effect", file);
+        return nullptr;
+    }
+    chunks_[file].reset(chunk);
+    return chunk;
+}
+
+Mix_Music* SdlAudioEngine::musicFor(const std::string& file) {
+    if (!deviceOpen_) return nullptr;
+    if (music_ && musicLoadedFile_ == file) return music_.get();
+    Mix_HaltMusic();
+    music_.reset();
+    musicLoadedFile_.clear();
+    const std::string path = resolvePath_ ? resolvePath_(file) : file;
+    music_.reset(Mix_LoadMUS(path.c_str()));
+    if (!music_) {
+        reportLoadFailure("music", file);
+        return nullptr;
+    }
+    musicLoadedFile_ = file;
+    return music_.get();
+}
+
+int SdlAudioEngine::channelOf(unsigned id) const {
+    for (int channel = 0; channel < static_cast<int>(channelOwners_.size()); ++channel) {
+        if (channelOwners_[channel] == id) return Mix_Playing(channel) ? channel : -1;
+    }
+    return -1;
+}
+
+bool SdlAudioEngine::musicStillPlaying() const {
+    // Silent engines keep the state they were told; with a device a finite track ends by itself.
+    return !deviceOpen_ || Mix_PlayingMusic() != 0;
+}
+
+void SdlAudioEngine::onPreloadMusic(const std::string& file) {
+    musicFor(file);
+}
+
+void SdlAudioEngine::onPlayMusic(const std::string& file, bool loop) {
+    if (Mix_Music* music = musicFor(file)) {
+        Mix_VolumeMusic(mixerVolume(getBackgroundMusicVolume()));
+        Mix_PlayMusic(music, loop ? -1 : 0);
+    }
+}
+
+void SdlAudioEngine::onStopMusic(bool releaseData) {
+    if (!deviceOpen_) return;
+    Mix_HaltMusic();
+    if (releaseData) {
+        music_.reset();
+        musicLoadedFile_.clear();
+    }
+}
+
+void SdlAudioEngine::onPauseMusic() {
+    if (deviceOpen_) Mix_PauseMusic();
+}
+
+void SdlAudioEngine::onResumeMusic() {
+    if (deviceOpen_) Mix_ResumeMusic();
+}
+
+void SdlAudioEngine::onRewindMusic() {
+    if (deviceOpen_ && music_) Mix_RewindMusic();
+}
+
+void SdlAudioEngine::onMusicVolume(float volume) {
+    if (deviceOpen_) Mix_VolumeMusic(mixerVolume(volume));
+}
+
+void SdlAudioEngine::onPlayEffect(unsigned id, const std::string& file, bool loop) {
+    Mix_Chunk* chunk = chunkFor(file);
+    if (!chunk) return;
+    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0 || channel >= static_cast<int>(channelOwners_.size())) return;  // every channel busy
+    Mix_Volume(channel, mixerVolume(getEffectsVolume()));
+    channelOwners_[channel] = id;
+}
+
+void SdlAudioEngine::onPauseEffect(unsigned id) {
+    if (int channel = channelOf(id); channel >= 0) Mix_Pause(channel);
+}
+
+void SdlAudioEngine::onPauseAllEffects() {
+    if (deviceOpen_) Mix_Pause(-1);
+}
+
+void SdlAudioEngine::onResumeEffect(unsigned id) {
+    if (int channel = channelOf(id); channel >= 0) Mix_Resume(channel);
+}
+
+void SdlAudioEngine::onResumeAllEffects() {
+    if (deviceOpen_) Mix_Resume(-1);
+}
+
+void SdlAudioEngine::onStopEffect(unsigned id) {
+    if (int channel = channelOf(id); channel >= 0) {
+        Mix_HaltChannel(channel);
+        channelOwners_[channel] = 0;
+    }
+}
+
+void SdlAudioEngine::onStopAllEffects() {
+    if (!deviceOpen_) return;
+    Mix_HaltChannel(-1);
+    channelOwners_.assign(channelOwners_.size(), 0);
+}
+
+void SdlAudioEngine::onPreloadEffect(const std::string& file) {
+    chunkFor(file);
+}
+
+void SdlAudioEngine::onUnloadEffect(const std::string& file) {
+    auto it = chunks_.find(file);
+    if (it == chunks_.end()) return;
+    // A chunk must not be freed while a channel still plays it.
+    for (int channel = 0; channel < static_cast<int>(channelOwners_.size()); ++channel) {
+        if (Mix_GetChunk(channel) == it->second.get()) {
+            Mix_HaltChannel(channel);
+            channelOwners_[channel] = 0;
+        }
+    }
+    chunks_.erase(it);
+}
+
+void SdlAudioEngine::onEffectsVolume(float volume) {
+    if (deviceOpen_) Mix_Volume(-1, mixerVolume(volume));
+}
+
+}  // namespace engine

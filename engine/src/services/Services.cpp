@@ -1,0 +1,83 @@
+#include <engine/services/CurlHttpClient.h>
+#include <engine/services/DesktopPlatform.h>
+#include <engine/services/RecordingAudioEngine.h>
+#include <engine/services/RecordingHttpClient.h>
+#include <engine/services/RecordingKeyValueStore.h>
+#include <engine/services/RecordingPlatform.h>
+#include <engine/services/SdlAudioEngine.h>
+#include <engine/services/Services.h>
+#include <engine/services/SqliteKeyValueStore.h>
+
+#include <filesystem>
+
+namespace engine {
+
+Services& services() {
+    static Services instance;
+    return instance;
+}
+
+AudioEngine& Services::audio() {
+    if (!audio_) audio_ = std::make_unique<RecordingAudioEngine>();
+    return *audio_;
+}
+
+KeyValueStore& Services::store() {
+    if (!store_) store_ = std::make_unique<RecordingKeyValueStore>();
+    return *store_;
+}
+
+HttpClient& Services::http() {
+    if (!http_) http_ = std::make_unique<RecordingHttpClient>();
+    return *http_;
+}
+
+Platform& Services::platform() {
+    if (!platform_) platform_ = std::make_unique<RecordingPlatform>();
+    return *platform_;
+}
+
+void Services::setAudio(std::unique_ptr<AudioEngine> audio) {
+    audio_ = std::move(audio);
+}
+void Services::setStore(std::unique_ptr<KeyValueStore> store) {
+    store_ = std::move(store);
+}
+void Services::setHttp(std::unique_ptr<HttpClient> http) {
+    http_ = std::move(http);
+}
+void Services::setPlatform(std::unique_ptr<Platform> platform) {
+    platform_ = std::move(platform);
+}
+
+void Services::useRecording(const std::string& writableFolder) {
+    reset();
+    audio_ = std::make_unique<RecordingAudioEngine>();
+    store_ = std::make_unique<RecordingKeyValueStore>();
+    http_ = std::make_unique<RecordingHttpClient>();
+    platform_ = std::make_unique<RecordingPlatform>("en", writableFolder);
+}
+
+void Services::useReal(const RealServiceOptions& options) {
+    reset();
+    const std::string assets = options.assetFolder;
+    audio_ = std::make_unique<SdlAudioEngine>(
+        [assets](const std::string& file) {
+            return assets.empty() ? file : (std::filesystem::path(assets) / file).string();
+        },
+        options.audioDevice);
+    store_ = std::make_unique<SqliteKeyValueStore>(
+        (std::filesystem::path(options.writableFolder) / SqliteKeyValueStore::kFileName).string());
+    http_ = std::make_unique<CurlHttpClient>();
+    platform_ =
+        std::make_unique<DesktopPlatform>(options.languageCode, options.writableFolder, options.randomSeed);
+}
+
+void Services::reset() {
+    http_.reset();
+    audio_.reset();
+    store_.reset();
+    platform_.reset();
+}
+
+}  // namespace engine

@@ -1,0 +1,334 @@
+#include "LoopbackServer.h"
+
+#include <engine/base/AutoreleasePool.h>
+#include <engine/services/CurlHttpClient.h>
+#include <engine/services/EventRecorder.h>
+#include <engine/services/Log.h>
+#include <engine/services/RecordingHttpClient.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <thread>
+
+using namespace std::chrono_literals;
+using engine::CurlHttpClient;
+using engine::HttpClient;
+using engine::HttpMethod;
+using engine::HttpRequest;
+using engine::HttpResponse;
+using engine::RefPtr;
+using services_test::LoopbackServer;
+using services_test::ReceivedRequest;
+
+namespace {
+
+// What a completion saw, copied out of the response while it was alive.
+struct Answer {
+    bool succeeded = false;
+    long code = -1;
+    std::string body;
+    std::string error;
+    std::string tag;
+    std::thread::id thread;
+};
+
+class Screen : public engine::Ref {
+  public:
+    void onHttpRequestCompleted(HttpClient*, HttpResponse* response) {
+        ++calls;
+        referenceCountDuringCall = referenceCount();
+        code = response->getResponseCode();
+    }
+    int calls = 0;
+    unsigned referenceCountDuringCall = 0;
+    long code = -1;
+};
+
+RefPtr<HttpRequest> makeRequest(const std::string& url, std::optional<Answer>& answer,
+                                HttpMethod method = HttpMethod::Get) {
+    RefPtr<HttpRequest> request(HttpRequest::create());
+    request->setMethod(method);
+    request->setUrl(url);
+    request->setTag("POST test1");
+    request->setResponseCallback([&answer](HttpClient*, HttpResponse* response) {
+        const auto& data = response->getResponseData();
+        answer = Answer{response->isSucceed(),
+                        response->getResponseCode(),
+                        std::string(data.begin(), data.end()),
+                        response->getErrorBuffer(),
+                        response->getHttpRequest()->getTag(),
+                        std::this_thread::get_id()};
+    });
+    return request;
+}
+
+// Runs frames (dispatches) until done() holds or the limit passes.
+bool dispatchUntil(HttpClient& client, const std::function<bool()>& done,
+                   std::chrono::milliseconds limit = 10s) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        client.dispatchResponses();
+        if (done()) return true;
+        std::this_thread::sleep_for(2ms);
+    }
+    return false;
+}
+
+bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = 10s) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(2ms);
+    }
+    return true;
+}
+
+std::string routes(const ReceivedRequest& request) {
+    if (request.path == "/ok") return LoopbackServer::response(200, "OK", "hello quillamore");
+    if (request.path == "/echo")
+        return LoopbackServer::response(200, "OK", request.method + ":" + request.body);
+    if (request.path == "/silent") return {};
+    return LoopbackServer::response(404, "Not Found", "no such page");
+}
+
+class CurlHttpClientTest : public ::testing::Test {
+  protected:
+    void SetUp() override { engine::setLogToStandardError(false); }
+    void TearDown() override {
+        client.reset();
+        engine::AutoreleasePool::current().drain();
+        engine::setLogToStandardError(true);
+    }
+
+    LoopbackServer server{routes};
+    std::unique_ptr<CurlHttpClient> client = std::make_unique<CurlHttpClient>();
+    std::optional<Answer> answer;
+};
+
+}  // namespace
+
+TEST_F(CurlHttpClientTest, AnswersArriveWithCodeAndBodyAndTransportStatusKeptApart) {
+    struct Case {
+        std::string url;
+        bool succeeded;
+        long code;
+        std::string body;
+    };
+    const Case cases[] = {
+        {server.url("/ok"), true, 200, "hello quillamore"},
+        // A 404 that arrived is a working transfer: the code carries the bad news.
+        {server.url("/nowhere"), true, 404, "no such page"},
+        {"http://127.0.0.1:" + std::to_string(services_test::closedLoopbackPort()) + "/ok", false, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        answer.reset();
+        RefPtr<HttpRequest> request = makeRequest(c.url, answer);
+        client->send(request.get());
+        ASSERT_TRUE(dispatchUntil(*client, [&] { return answer.has_value(); }));
+        EXPECT_EQ(answer->succeeded, c.succeeded);
+        EXPECT_EQ(answer->code, c.code);
+        EXPECT_EQ(answer->body, c.body);
+        EXPECT_EQ(answer->tag, "POST test1");
+        EXPECT_EQ(answer->error.empty(), c.succeeded) << answer->error;
+    }
+}
+
+TEST_F(CurlHttpClientTest, MethodsHeadersAndBodyReachTheServer) {
+    const std::string body = "<soap:Envelope>&amp;</soap:Envelope>";
+    const HttpMethod methods[] = {HttpMethod::Post, HttpMethod::Put, HttpMethod::Delete, HttpMethod::Get};
+    for (HttpMethod method : methods) {
+        SCOPED_TRACE(engine::httpMethodName(method));
+        answer.reset();
+        RefPtr<HttpRequest> request = makeRequest(server.url("/echo"), answer, method);
+        request->setHeaders({"Content-Type: text/xml"});
+        if (method != HttpMethod::Get) request->setRequestData(body.data(), body.size());
+        client->send(request.get());
+        ASSERT_TRUE(dispatchUntil(*client, [&] { return answer.has_value(); }));
+        const std::string sentBody = method == HttpMethod::Get ? "" : body;
+        EXPECT_EQ(answer->body, std::string(engine::httpMethodName(method)) + ":" + sentBody);
+        const ReceivedRequest received = server.requests().back();
+        EXPECT_NE(std::find(received.headers.begin(), received.headers.end(), "Content-Type: text/xml"),
+                  received.headers.end());
+        // Large SOAP bodies must not wait for a 100-continue round trip.
+        for (const std::string& header : received.headers)
+            EXPECT_EQ(header.find("Expect"), std::string::npos);
+    }
+}
+
+TEST_F(CurlHttpClientTest, PastItsTimeOutARequestCompletesAsFailed) {
+    RefPtr<HttpRequest> request = makeRequest(server.url("/silent"), answer);
+    request->setTimeout(0.3);
+    const auto started = std::chrono::steady_clock::now();
+    client->send(request.get());
+    ASSERT_TRUE(dispatchUntil(*client, [&] { return answer.has_value(); }));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+    EXPECT_FALSE(answer->succeeded);
+    EXPECT_EQ(answer->code, 0);
+    EXPECT_FALSE(answer->error.empty());
+}
+
+TEST_F(CurlHttpClientTest, CompletionRunsOnlyInsideDispatchOnTheCallingThread) {
+    RefPtr<HttpRequest> request = makeRequest(server.url("/ok"), answer);
+    client->send(request.get());
+    ASSERT_TRUE(waitFor([&] { return client->readyCount() == 1; }));
+    // The answer is in, but nothing runs until the frame asks for it.
+    std::this_thread::sleep_for(20ms);
+    EXPECT_FALSE(answer.has_value());
+    EXPECT_EQ(client->pendingCount(), 1u);
+
+    client->dispatchResponses();
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->thread, std::this_thread::get_id());
+    EXPECT_EQ(client->pendingCount(), 0u);
+    EXPECT_EQ(client->readyCount(), 0u);
+
+    // Exactly once.
+    answer.reset();
+    client->dispatchResponses();
+    EXPECT_FALSE(answer.has_value());
+}
+
+TEST_F(CurlHttpClientTest, SendReturnsAtOnceEvenWhenTheServerNeverAnswers) {
+    RefPtr<HttpRequest> request = makeRequest(server.url("/silent"), answer);
+    const auto started = std::chrono::steady_clock::now();
+    client->send(request.get());
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 100ms);
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() == 1; }));
+    const auto dispatchStarted = std::chrono::steady_clock::now();
+    client->dispatchResponses();
+    EXPECT_LT(std::chrono::steady_clock::now() - dispatchStarted, 100ms);
+    EXPECT_FALSE(answer.has_value());
+}
+
+TEST_F(CurlHttpClientTest, DestroyingTheClientAbortsTransfersPromptlyAndLetsGoOfTargets) {
+    auto* screen = new Screen();
+    RefPtr<HttpRequest> request(HttpRequest::create());
+    request->setUrl(server.url("/silent"));
+    request->setResponseCallback(screen, httpresponse_selector(Screen::onHttpRequestCompleted));
+    client->send(request.get());
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() == 1; }));
+    EXPECT_EQ(screen->referenceCount(), 2u);
+
+    const auto started = std::chrono::steady_clock::now();
+    client.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
+    EXPECT_EQ(screen->calls, 0);
+    request.reset();
+    engine::AutoreleasePool::current().drain();
+    EXPECT_EQ(screen->referenceCount(), 1u);
+    screen->release();
+}
+
+TEST_F(CurlHttpClientTest, ManyRequestsInFlightAllCompleteOnce) {
+    constexpr int kRequests = 12;
+    std::vector<std::optional<Answer>> answers(kRequests);
+    std::vector<RefPtr<HttpRequest>> requests;
+    for (int i = 0; i < kRequests; ++i) {
+        requests.push_back(makeRequest(server.url(i % 3 == 0 ? "/missing" : "/ok"), answers[i]));
+        client->send(requests.back().get());
+    }
+    ASSERT_TRUE(dispatchUntil(*client, [&] { return client->pendingCount() == 0; }));
+    for (int i = 0; i < kRequests; ++i) {
+        ASSERT_TRUE(answers[i].has_value()) << i;
+        EXPECT_EQ(answers[i]->code, i % 3 == 0 ? 404 : 200) << i;
+    }
+}
+
+TEST(HttpRequestTest, TheRequestHoldsItsTargetUntilTheCompletionHasRun) {
+    engine::RecordingHttpClient client;
+    auto* screen = new Screen();
+    {
+        RefPtr<HttpRequest> request(HttpRequest::create());
+        request->setUrl("http://example.invalid/collect");
+        request->setResponseCallback(screen, httpresponse_selector(Screen::onHttpRequestCompleted));
+        client.send(request.get());
+    }
+    engine::AutoreleasePool::current().drain();
+    // Only the request (kept by the client) holds the screen besides its creator.
+    EXPECT_EQ(screen->referenceCount(), 2u);
+    client.dispatchResponses();
+    EXPECT_EQ(screen->calls, 1);
+    EXPECT_EQ(screen->referenceCountDuringCall, 2u);
+    EXPECT_EQ(screen->referenceCount(), 1u);
+    screen->release();
+}
+
+TEST(RecordingHttpClientTest, RespondsThroughTheResponderInTheNextDispatchAndKeepsTheRequests) {
+    engine::RecordingHttpClient client;
+    std::optional<Answer> answer;
+    RefPtr<HttpRequest> request = makeRequest("http://example.invalid/asmx", answer, HttpMethod::Post);
+
+    // Default: no network.
+    client.send(request.get());
+    EXPECT_FALSE(answer.has_value());
+    client.dispatchResponses();
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_FALSE(answer->succeeded);
+    EXPECT_EQ(answer->code, 0);
+
+    client.setResponder([](const HttpRequest& sent) {
+        const std::string body = "answer to " + sent.getUrl();
+        return engine::HttpResponseData{true, 200, {body.begin(), body.end()}, {}};
+    });
+    answer.reset();
+    RefPtr<HttpRequest> second = makeRequest("http://example.invalid/collect", answer);
+    client.send(second.get());
+    EXPECT_FALSE(answer.has_value());
+    client.dispatchResponses();
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_TRUE(answer->succeeded);
+    EXPECT_EQ(answer->code, 200);
+    EXPECT_EQ(answer->body, "answer to http://example.invalid/collect");
+
+    ASSERT_EQ(client.sentRequests().size(), 2u);
+    EXPECT_EQ(client.sentRequests()[0]->getMethod(), HttpMethod::Post);
+    EXPECT_EQ(client.sentRequests()[1]->getUrl(), "http://example.invalid/collect");
+    engine::AutoreleasePool::current().drain();
+}
+
+TEST(RecordingHttpClientTest, ARequestSentFromACompletionWaitsForTheNextDispatch) {
+    engine::RecordingHttpClient client;
+    int completions = 0;
+    RefPtr<HttpRequest> retry(HttpRequest::create());
+    retry->setResponseCallback([&](HttpClient*, HttpResponse*) { ++completions; });
+    RefPtr<HttpRequest> first(HttpRequest::create());
+    first->setResponseCallback([&](HttpClient* sender, HttpResponse*) {
+        ++completions;
+        sender->send(retry.get());
+    });
+    client.send(first.get());
+    client.dispatchResponses();
+    EXPECT_EQ(completions, 1);
+    client.dispatchResponses();
+    EXPECT_EQ(completions, 2);
+    engine::AutoreleasePool::current().drain();
+}
+
+TEST(HttpEventsTest, BothClientsAnnounceSendAndCompletion) {
+    LoopbackServer server(routes);
+    engine::setLogToStandardError(false);
+    const std::string url = server.url("/nowhere");
+    std::vector<std::unique_ptr<HttpClient>> clients;
+    clients.push_back(std::make_unique<CurlHttpClient>());
+    auto recording = std::make_unique<engine::RecordingHttpClient>();
+    recording->setResponder([](const HttpRequest&) { return engine::HttpResponseData{true, 404, {}, {}}; });
+    clients.push_back(std::move(recording));
+
+    for (auto& client : clients) {
+        engine::EventRecorder events;
+        std::optional<Answer> answer;
+        RefPtr<HttpRequest> request = makeRequest(url, answer, HttpMethod::Post);
+        client->send(request.get());
+        ASSERT_TRUE(dispatchUntil(*client, [&] { return answer.has_value(); }));
+        EXPECT_EQ(events.lines("http"), std::vector<std::string>{"http\tPOST\t" + url + "\ttag=POST test1"});
+        EXPECT_EQ(events.lines("http-done"), std::vector<std::string>{"http-done\t404\tok"});
+    }
+    clients.clear();
+    engine::AutoreleasePool::current().drain();
+    engine::setLogToStandardError(true);
+}
