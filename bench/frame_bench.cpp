@@ -2,7 +2,7 @@
 // 4 particle systems of 100 particles, 50 one-item menus. Measures the scheduler, the actions, the
 // particles and the walk of the scene, and counts heap allocations in steady frames.
 
-#include <engine/actions/ActionInterval.h>
+#include <engine/actions/Actions.h>
 #include <engine/base/AutoreleasePool.h>
 #include <engine/base/Director.h>
 #include <engine/render/Renderer.h>
@@ -29,8 +29,11 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 

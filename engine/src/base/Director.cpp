@@ -29,7 +29,10 @@ Director* Director::getInstance() {
 Director* Director::getInstanceIfExists() { return instance; }
 
 void Director::destroyInstance() {
-    if (!instance) return;
+    if (!instance) {
+        AutoreleasePool::current().drain();
+        return;
+    }
     instance->teardown();
     Director* director = instance;
     instance = nullptr;
