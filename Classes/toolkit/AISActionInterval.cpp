@@ -1,0 +1,5 @@
+#include "toolkit/AISActionInterval.h"
+
+engine::ActionInterval* AISActionInterval::applyActionInterval(float d) {
+    return engine::ActionInterval::create(d);
+}

@@ -1,0 +1,5 @@
+#include "toolkit/AISEaseBackOut.h"
+
+engine::EaseBackOut* AISEaseBackOut::applyAction(engine::ActionInterval* action) {
+    return engine::EaseBackOut::create(action);
+}

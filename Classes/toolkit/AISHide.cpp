@@ -1,0 +1,5 @@
+#include "toolkit/AISHide.h"
+
+engine::Hide* AISHide::create() {
+    return engine::Hide::create();
+}

@@ -1,0 +1,70 @@
+#include "NativeSession.h"
+
+#include "FrameClock.h"
+#include "JniPlatform.h"
+#include "TraceWriter.h"
+
+#include <engine/resources/FileUtils.h>
+#include <engine/services/Log.h>
+#include <engine/services/Services.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+namespace quillamore::jni {
+namespace {
+
+std::string environment(const char* name, const std::string& fallback = {}) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::string(value) : fallback;
+}
+
+std::string defaultWritableFolder() {
+    const std::string home = environment("HOME");
+    const std::filesystem::path base =
+        home.empty() ? std::filesystem::temp_directory_path() : std::filesystem::path(home) / ".local/share";
+    return (base / "quillamore").string();
+}
+
+// Never destroyed: Java threads may still emit events while the process exits.
+std::unique_ptr<TraceWriter>& traceWriter() {
+    static auto& writer = *new std::unique_ptr<TraceWriter>;
+    return writer;
+}
+
+}  // namespace
+
+FrameClock& frameClock() {
+    static auto& clock = *new FrameClock(frameStepFromEnvironment("QUILLAMORE_FRAME_DT"));
+    return clock;
+}
+
+void startSessionOnce() {
+    static bool started = false;
+    if (started) return;
+    started = true;
+
+    FrameClock& clock = frameClock();
+    // First, so that everything start-up does is in the trace.
+    if (const std::string path = environment("QUILLAMORE_TRACE"); !path.empty())
+        traceWriter() = TraceWriter::open(path, [&clock] { return clock.elapsed(); });
+
+    const std::string assets = environment("QUILLAMORE_ASSETS");
+    const std::string data = environment("QUILLAMORE_DATA", defaultWritableFolder());
+    std::error_code error;
+    std::filesystem::create_directories(data, error);
+    if (error) engine::log("cannot create the writable folder %s: %s", data.c_str(), error.message().c_str());
+
+    engine::FileUtils::getInstance().setAssetFolder(assets);
+    engine::RealServiceOptions options;
+    options.assetFolder = assets;
+    options.writableFolder = data;
+    engine::services().useReal(options);
+    engine::services().setPlatform(
+        std::make_unique<JniPlatform>(environment("QUILLAMORE_LANG", "en"), data, std::random_device{}()));
+}
+
+}  // namespace quillamore::jni

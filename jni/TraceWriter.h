@@ -1,0 +1,37 @@
+#pragma once
+// Writes every event of the bus to a file, one a line: seconds since start with three decimals, a tab,
+// the kind, then its tab-separated fields. Events may come from any thread; each line is flushed at
+// once so that a reader (or a crash) sees everything up to the last event.
+
+#include <engine/services/Events.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace quillamore {
+
+class TraceWriter {
+public:
+    // clock tells the seconds since start; it is called on the emitting thread.
+    // Null (and one log line) when the file cannot be opened.
+    static std::unique_ptr<TraceWriter> open(const std::string& path, std::function<double()> clock);
+
+    void write(std::string_view kind, std::string_view fields);
+
+private:
+    struct FileCloser {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    TraceWriter(std::FILE* file, std::function<double()> clock);
+
+    std::mutex mutex_;
+    std::unique_ptr<std::FILE, FileCloser> file_;
+    std::function<double()> clock_;
+    engine::Events::Subscription subscription_;  // last: stops deliveries before the file closes
+};
+
+}  // namespace quillamore

@@ -1,0 +1,38 @@
+package com.torvelin.quillamore;
+
+import java.util.ArrayList;
+import java.util.List;
+
+/** The renderer's natives, and the static platform methods the library asks (recorded). */
+public class GameRenderer {
+    public static native void nativeInit(int width, int height);
+    public static native void nativeRender();
+    public static native void nativeOnPause();
+    public static native void nativeOnResume();
+    public static native void nativeTouchesBegin(int id, float x, float y);
+    public static native void nativeTouchesMove(int[] ids, float[] xs, float[] ys);
+    public static native void nativeTouchesEnd(int id, float x, float y);
+    public static native void nativeTouchesCancel(int[] ids, float[] xs, float[] ys);
+    public static native boolean nativeKeyDown(int keyCode);
+    public static native void nativeAccelerometer(float x, float y, float z, long timestamp);
+
+    static final String LANGUAGE = "fr";
+    private static final List<String> calls = new ArrayList<>();
+
+    static synchronized List<String> calls() {
+        return new ArrayList<>(calls);
+    }
+
+    public static synchronized String getCurrentLanguage() {
+        calls.add("getCurrentLanguage");
+        return LANGUAGE;
+    }
+
+    public static synchronized void showMessageBox(String title, String message) {
+        calls.add("showMessageBox\t" + title + "\t" + message);
+    }
+
+    public static synchronized void openURL(String address) {
+        calls.add("openURL\t" + address);
+    }
+}
