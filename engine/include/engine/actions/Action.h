@@ -30,7 +30,7 @@ public:
 
 protected:
     Action() = default;
-    Node* target_ = nullptr;          // not retained: the action manager retains the target
+    Node* target_ = nullptr;  // not retained: the action manager retains the target
     Node* originalTarget_ = nullptr;
     int tag_ = kInvalidTag;
 };
@@ -39,6 +39,10 @@ class FiniteTimeAction : public Action {
 public:
     float getDuration() const { return duration_; }
     void setDuration(float d) { duration_ = d; }
+
+    // Narrowed so that composites can clone and reverse their parts without casts.
+    FiniteTimeAction* clone() const override = 0;
+    FiniteTimeAction* reverse() const override { return nullptr; }
 
 protected:
     float duration_ = 0;

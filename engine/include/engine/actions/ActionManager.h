@@ -1,8 +1,17 @@
 #pragma once
 // Runs actions on their targets. A target is retained while it has actions; actions advance only in
 // update(dt), which the director's scheduler calls before every other timer.
+//
+// Completion callbacks may remove any action or target, add actions, or drop the last other
+// reference to a node: entries are never erased while update() walks them, the action being stepped
+// and its target stay retained until the step returns, and actions added during update() take their
+// first step in the next frame.
+//
+// Removing an action calls its stop(), so an action removed by a callback inside its own step
+// (a sequence whose call-back stops its node) ends that step at once.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -18,8 +27,11 @@ public:
     ActionManager(const ActionManager&) = delete;
     ActionManager& operator=(const ActionManager&) = delete;
 
+    // Starts the action on the target at once. A new target entry starts paused when paused is
+    // true; an existing entry keeps its state. Adding an action that already runs on the target is ignored.
     void addAction(Action* action, Node* target, bool paused);
     void removeAction(Action* action);
+    // The first action with that tag.
     void removeActionByTag(int tag, Node* target);
     void removeAllActionsFromTarget(Node* target);
     void removeAllActions();
@@ -27,15 +39,26 @@ public:
     std::size_t numberOfRunningActionsInTarget(const Node* target) const;
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
+    bool isTargetPaused(const Node* target) const;
 
     void update(float dt);
 
 private:
     struct Entry;
     Entry* find(const Node* target) const;
+    void removeActionAt(Entry& entry, std::size_t index, bool stop);
+    void entryEmptied(Entry& entry);
+    void eraseEntry(Entry& entry);
+    void eraseEmptyEntries();
+
     std::vector<std::unique_ptr<Entry>> entries_;
-    Entry* current_ = nullptr;
-    bool currentSalvaged_ = false;
+    Entry* current_ = nullptr;      // the entry update() is stepping
+    bool currentSalvaged_ = false;  // its actions were all removed during the step
+    Action* currentAction_ = nullptr;
+    bool currentActionRemoved_ = false;
+    bool updating_ = false;
+    bool hasEmptyEntries_ = false;
+    std::uint64_t updateSerial_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// Repetition: a fixed number of times, or without end.
+
+#include <engine/actions/Action.h>
+#include <engine/actions/ActionInterval.h>
+#include <engine/base/Ref.h>
+
+namespace engine {
+
+// Runs the action times times back to back (restarted on the target each time); a step that
+// crosses several periods completes each of them.
+class Repeat : public ActionInterval {
+public:
+    static Repeat* create(FiniteTimeAction* action, unsigned times);
+    bool init(FiniteTimeAction* action, unsigned times);
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float t) override;
+    Repeat* clone() const override;
+    Repeat* reverse() const override;
+
+    FiniteTimeAction* getInnerAction() const { return inner_.get(); }
+    unsigned getTimes() const { return times_; }
+
+private:
+    RefPtr<FiniteTimeAction> inner_;
+    unsigned times_ = 1;
+    unsigned completed_ = 0;
+    bool innerRunning_ = false;
+};
+
+// Never done. When the action ends, the time left over in that step starts the next period, so a
+// long step completes every period it covers. A zero-length action runs once per step.
+class RepeatForever : public Action {
+public:
+    static RepeatForever* create(ActionInterval* action);
+    bool init(ActionInterval* action);
+    bool isDone() const override { return false; }
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void step(float dt) override;
+    RepeatForever* clone() const override;
+    RepeatForever* reverse() const override;
+
+    ActionInterval* getInnerAction() const { return inner_.get(); }
+
+private:
+    RefPtr<ActionInterval> inner_;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// Runs actions one after another. Each part starts when the one before it ends, so it reads the
+// target as the previous part left it. A single step may cross several parts: each finished part
+// gets update(1) and stop() before the next one starts and takes the rest of the time.
+// Parts are left behind in order: time that moves backwards (an overshooting ease) only affects
+// the part that is running.
+
+#include <engine/actions/ActionInterval.h>
+#include <engine/actions/ActionList.h>
+#include <engine/base/Ref.h>
+
+#include <cstdarg>
+#include <vector>
+
+namespace engine {
+
+class Sequence : public ActionInterval {
+public:
+    // Sequence::create(a, b, c, nullptr): the parts up to the first null. Null when there are none.
+    template <class... Rest>
+    static Sequence* create(FiniteTimeAction* first, Rest... rest) {
+        return create(detail::actionsUpToNull(first, rest...));
+    }
+    static Sequence* createWithVariableList(FiniteTimeAction* first, std::va_list rest);
+    // Null entries are skipped; null when no part is left.
+    static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
+    static Sequence* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
+
+    bool init(const std::vector<FiniteTimeAction*>& actions);
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float t) override;
+    Sequence* clone() const override;
+    // The reversed parts in reverse order; null when a part cannot be reversed.
+    Sequence* reverse() const override;
+
+    std::size_t getActionCount() const { return actions_.size(); }
+    FiniteTimeAction* getAction(std::size_t index) const { return actions_[index].get(); }
+
+private:
+    std::vector<RefPtr<FiniteTimeAction>> actions_;
+    std::vector<double> starts_;  // start time of each part
+    std::size_t running_ = 0;     // the first part not finished yet
+    bool runningStarted_ = false;
+};
+
+}  // namespace engine
