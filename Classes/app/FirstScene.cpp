@@ -1,11 +1,11 @@
 #include "app/FirstScene.h"
 
-#include "app/StartScreen.h"
+#include "menu/HelloWorld.h"
 
 namespace quillamore {
 
 engine::Scene* createFirstScene() {
-    return StartScreen::scene();
+    return HelloWorld::scene();
 }
 
 }  // namespace quillamore

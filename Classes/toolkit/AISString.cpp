@@ -30,6 +30,11 @@ AISString* AISString::stringWithFormat(const char* format, ...) {
     return engine::createAutoreleased<AISString>(std::move(*text));
 }
 
+AISString* AISString::string(const char* text) {
+    if (!text) return nullptr;
+    return engine::createAutoreleased<AISString>(std::string(text));
+}
+
 bool AISString::init(std::string text) {
     text_ = std::move(text);
     return true;

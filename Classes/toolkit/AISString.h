@@ -10,7 +10,12 @@ public:
     // printf-style; null when format is null or cannot be formatted.
     static AISString* stringWithFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+    // Holding text as it is (no formatting); null when text is null.
+    static AISString* string(const char* text);
+
     const char* fetchstring() const { return text_.c_str(); }
+    // Replaces the text; null leaves it empty.
+    void applystring(const char* text) { text_ = text ? text : ""; }
 
 protected:
     AISString() = default;

@@ -3,7 +3,7 @@
 #include "app/GameState.h"
 #include "app/Languages.h"
 #include "app/RendererInit.h"
-#include "app/StartScreen.h"
+#include "menu/HelloWorld.h"
 
 #include <engine/base/Director.h>
 #include <engine/resources/TextureCache.h>
@@ -33,12 +33,13 @@ TEST(StartUp, FirstRendererInitRunsTheFirstSceneWithMusic) {
     EXPECT_EQ(director->getWinSize(), engine::Size(320, 480));
     EXPECT_EQ(LanguageID, 11);
     EXPECT_EQ(mainsound, 1);
+    // The main menu, built first, sets the music volume of its own accord.
     EXPECT_EQ(process.harness().events().lines("audio"),
-              (Lines{"audio\tmusic\tBG.mp3\tloop=1", "audio\tmusicvolume\t1"}));
+              (Lines{"audio\tmusicvolume\t1", "audio\tmusic\tBG.mp3\tloop=1", "audio\tmusicvolume\t1"}));
 
     process.harness().step();
     ASSERT_NE(director->getRunningScene(), nullptr);
-    EXPECT_EQ(director->getRunningScene()->layerClassName(), "StartScreen");
+    EXPECT_EQ(director->getRunningScene()->layerClassName(), "HelloWorld");
 }
 
 TEST(StartUp, LocalAppLanguageOverridesTheResolvedId) {
@@ -55,7 +56,8 @@ TEST(StartUp, MutedStartPlaysNoMusic) {
     tempsound = 1;
     rendererInit(640, 960);
     EXPECT_EQ(mainsound, 1);
-    EXPECT_TRUE(process.harness().events().lines("audio").empty());
+    for (const std::string& line : process.harness().events().lines("audio"))
+        EXPECT_NE(line.rfind("audio\tmusic\t", 0), 0u) << line;
 }
 
 struct LifecycleCase {
@@ -105,7 +107,7 @@ TEST(SurfaceRecreated, KeepsSceneAndStateReloadsTexturesAndPostsForeground) {
     engine::Director* director = engine::Director::getInstance();
     engine::Scene* scene = director->getRunningScene();
     ASSERT_NE(scene, nullptr);
-    engine::Texture2D* background = director->textureCache().textureForKey(StartScreen::kBackground);
+    engine::Texture2D* background = director->textureCache().textureForKey("mianscreenBG.png");
     ASSERT_NE(background, nullptr);
     const auto generation = background->generation();
 

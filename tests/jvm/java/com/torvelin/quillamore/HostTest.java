@@ -10,6 +10,11 @@ import java.util.List;
  */
 public final class HostTest {
     private static final String MISSING_METHOD = "showAdDialog";
+    // The host code the main menu sends for French.
+    private static final String FRENCH_CODE = "1";
+    // Design (220, 390) on the 320 x 480 window, in pixels of a 640 x 960 frame (origin top left).
+    private static final float PLAY_X = 220f * 320 / 768 * 2;
+    private static final float PLAY_Y = 960 - 390f * 480 / 1024 * 2;
 
     public static void main(String[] args) throws Exception {
         System.load(args[0]);
@@ -20,39 +25,41 @@ public final class HostTest {
         GameRenderer.nativeInit(640, 960);
         for (int i = 0; i < 3; ++i) GameRenderer.nativeRender();
 
-        // Start-up: the language comes from the host, and every host call the game announced reached
-        // the activity with its argument, except the one this host lacks.
+        // Start-up runs the main menu in the host's language: its host calls, in order, every one of
+        // them reaching the activity with its argument except the one this host lacks.
         check.that(GameRenderer.calls().contains("getCurrentLanguage"), "start-up asks GameRenderer.getCurrentLanguage");
+        check.equal(List.of("HelloWorld"), Check.traceFields(trace, "scene"), "the first scene is the main menu");
         List<String> announced = Check.traceFields(trace, "host");
+        check.equal(List.of("showMore", "getAd", "adshow", "mainScreenTrue", "call_multilang\t" + FRENCH_CODE), announced,
+                    "the main menu's host calls for a " + GameRenderer.LANGUAGE + " device");
         List<String> expected = new ArrayList<>();
         for (String call : announced) {
             if (!call.equals(MISSING_METHOD)) expected.add(call);
         }
         check.equal(expected, Quillamore.calls(), "start-up host calls reach the activity, " + MISSING_METHOD + " skipped");
 
-        // The back key goes to the host's getInstance, on the engine thread.
+        // The back key goes to the host's getInstance, on the engine thread, and leaves the scene alone.
         Quillamore.clear();
         check.that(GameRenderer.nativeKeyDown(4), "nativeKeyDown(4) is handled");
         GameRenderer.nativeRender();
         check.equal(List.of("getInstance"), Quillamore.calls(), "the back key calls Quillamore.getInstance");
         check.equal(List.of(engineThread), Quillamore.threads(), "host calls arrive on the engine thread");
         check.that(!GameRenderer.nativeKeyDown(82), "a key other than back is not handled");
+        check.equal(List.of("HelloWorld"), Check.traceFields(trace, "scene"), "the back key never changes the scene");
 
-        // A message from another thread runs in the next frame, not before.
-        Thread sender = new Thread(() -> MessageBridge.nativeReceive("{\"calling_method_name\":\"ChangeLabelSelector\"}"),
-                                   "host-ui");
-        sender.start();
-        sender.join();
-        check.that(!Check.traceFields(trace, "log").contains("Tested OK"), "the message waits for the next frame");
+        // PLAY, pressed and released where the finger would be on a 640 x 960 frame.
+        GameRenderer.nativeTouchesBegin(0, PLAY_X, PLAY_Y);
         GameRenderer.nativeRender();
-        check.equal(1L, Check.traceFields(trace, "log").stream().filter("Tested OK"::equals).count(),
-                    "the next frame runs ChangeLabelSelector, which logs Tested OK once");
+        GameRenderer.nativeTouchesEnd(0, PLAY_X, PLAY_Y);
+        for (int i = 0; i < 3; ++i) GameRenderer.nativeRender();
+        check.equal(List.of("HelloWorld", "CharSelectionScreen"), Check.traceFields(trace, "scene"),
+                    "PLAY leads to the character selection");
+        check.that(Quillamore.calls().contains("hideMore"), "PLAY hides the host's more button");
 
         // Bad input from the host is logged and dropped; the frame loop goes on.
         Thread badSender = new Thread(() -> {
             MessageBridge.nativeReceive("not json");
             MessageBridge.nativeReceive(null);
-            MessageBridge.nativeReceive("{\"calling_method_name\":\"ChangeLabelSelector\",\"calling_method_params\":\"\u00e9\uD83D\uDE00\"}");
         });
         badSender.start();
         badSender.join();
@@ -60,8 +67,32 @@ public final class HostTest {
         GameRenderer.nativeRender();
         check.equal(2L, Check.traceFields(trace, "log").stream().filter(l -> l.startsWith("MessageBridge: dropped")).count(),
                     "text that is not JSON and a null text are each logged once");
-        check.equal(2L, Check.traceFields(trace, "log").stream().filter("Tested OK"::equals).count(),
-                    "after bad input the bridge still delivers");
+
+        // A message from another thread runs in the next frame, not before, and sends the player back.
+        Thread sender = new Thread(
+            () -> MessageBridge.nativeReceive(
+                "{\"calling_method_name\":\"ChangeLabelSelector\",\"calling_method_params\":\"\u00e9\uD83D\uDE00\"}"),
+            "host-ui");
+        sender.start();
+        sender.join();
+        check.that(!Check.traceFields(trace, "log").contains("Tested OK"), "the message waits for the next frame");
+        GameRenderer.nativeRender();
+        check.equal(1L, Check.traceFields(trace, "log").stream().filter("Tested OK"::equals).count(),
+                    "the next frame runs ChangeLabelSelector, which logs Tested OK once");
+        GameRenderer.nativeRender();
+        List<String> kinds = traceKindsAndFields(trace);
+        int tested = kinds.lastIndexOf("log\tTested OK");
+        check.that(tested >= 0 && kinds.subList(tested, kinds.size()).contains("scene\tHelloWorld"),
+                   "after Tested OK the main menu runs again");
+
+        // The main menu registers no back hook: the same message now changes nothing.
+        MessageBridge.nativeReceive("{\"calling_method_name\":\"ChangeLabelSelector\"}");
+        GameRenderer.nativeRender();
+        GameRenderer.nativeRender();
+        check.equal(1L, Check.traceFields(trace, "log").stream().filter("Tested OK"::equals).count(),
+                    "ChangeLabelSelector on the main menu does nothing");
+        check.equal(List.of("HelloWorld", "CharSelectionScreen", "HelloWorld"), Check.traceFields(trace, "scene"),
+                    "the main menu stays");
 
         // Input and life-cycle natives reach the engine without upsetting it.
         GameRenderer.nativeTouchesBegin(0, 320f, 480f);
@@ -94,5 +125,15 @@ public final class HostTest {
         check.that(previous > 0.1, "trace times follow the fixed frame step, got " + previous);
 
         check.finish();
+    }
+
+    /** Every trace line without its time: "kind" or "kind\tfields". */
+    private static List<String> traceKindsAndFields(Path trace) throws java.io.IOException {
+        List<String> lines = new ArrayList<>();
+        for (String line : java.nio.file.Files.readAllLines(trace, java.nio.charset.StandardCharsets.UTF_8)) {
+            int tab = line.indexOf('\t');
+            lines.add(tab < 0 ? line : line.substring(tab + 1));
+        }
+        return lines;
     }
 }

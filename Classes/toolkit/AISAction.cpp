@@ -1,0 +1,5 @@
+#include "toolkit/AISAction.h"
+
+AISAction* AISAction::create() {
+    return engine::createAutoreleased<AISAction>();
+}

@@ -1,0 +1,5 @@
+#include "toolkit/AISRepeatForever.h"
+
+engine::RepeatForever* AISRepeatForever::applyRepeatForever(engine::ActionInterval* action) {
+    return engine::RepeatForever::create(action);
+}

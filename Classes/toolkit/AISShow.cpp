@@ -1,0 +1,5 @@
+#include "toolkit/AISShow.h"
+
+engine::Show* AISShow::create() {
+    return engine::Show::create();
+}
