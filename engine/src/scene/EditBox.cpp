@@ -1,13 +1,28 @@
 #include <engine/base/Director.h>
 #include <engine/input/Touch.h>
 #include <engine/input/TouchDispatcher.h>
+#include <engine/render/NineSlice.h>
+#include <engine/render/Renderer.h>
+#include <engine/resources/TextureCache.h>
 #include <engine/scene/EditBox.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 
 namespace {
 bool isContinuationByte(unsigned char c) {
     return (c & 0xC0) == 0x80;
+}
+
+constexpr float kTextInset = 6;
+
+std::string maskedAsPassword(const std::string& text) {
+    std::string masked;
+    for (char c : text)
+        if (!isContinuationByte(static_cast<unsigned char>(c))) masked += '*';
+    return masked;
 }
 }  // namespace
 
@@ -102,6 +117,48 @@ bool EditBox::touchBegan(Touch* touch) {
 
 void EditBox::touchEnded(Touch* touch) {
     if (containsWorldPoint(touch->getLocation())) beginEditing();
+}
+
+void EditBox::draw(Renderer& renderer, const AffineTransform& nodeToWorld, float opacity) {
+    const Size size = getContentSize();
+    const auto alpha = static_cast<std::uint8_t>(std::lround(std::clamp(opacity, 0.0f, 1.0f) * 255.0f));
+    if (!backgroundFile_.empty()) {
+        if (!background_)
+            background_.reset(Director::getInstance()->textureCache().addImage(backgroundFile_));
+        const Color3B tint = getColor();
+        TexturedQuad quad;
+        quad.texture = background_.get();
+        quad.nodeToWorld = nodeToWorld;
+        quad.color = Color4B{tint.r, tint.g, tint.b, alpha};
+        for (const NineSlicePiece& piece : nineSlice(background_->getContentSize(), size)) {
+            if (piece.destination.size.width <= 0 || piece.destination.size.height <= 0) continue;
+            quad.texturePixels = piece.source;
+            quad.local = piece.destination;
+            renderer.drawQuad(quad);
+        }
+    }
+
+    const bool placeholder = text_.empty();
+    const std::string shown =
+        placeholder ? placeholder_ : (inputFlag_ == InputFlag::Password ? maskedAsPassword(text_) : text_);
+    if (shown.empty()) return;
+    const std::string& font = placeholder && !placeholderFontName_.empty() ? placeholderFontName_ : fontName_;
+    float fontSize = placeholder && placeholderFontSize_ > 0 ? placeholderFontSize_ : fontSize_;
+    if (fontSize <= 0) fontSize = std::max(1.0f, size.height / 2);
+    const Size lines(std::max(1.0f, size.width - 2 * kTextInset), 0);
+    if (!label_) {
+        label_.reset(Label::create(shown, font, fontSize, lines, TextAlignment::Left));
+        if (!label_) return;
+        label_->setAnchorPoint(Vec2(0, 0.5f));
+    }
+    // Each setter returns at once when nothing changed, so an idle box renders no new text.
+    label_->setString(shown);
+    label_->setFontName(font);
+    label_->setFontSize(fontSize);
+    label_->setDimensions(lines);
+    label_->setColor(placeholder ? placeholderFontColor_ : fontColor_);
+    label_->setPosition(Vec2(kTextInset, size.height / 2));
+    label_->visit(renderer, nodeToWorld, opacity);
 }
 
 }  // namespace engine

@@ -1,12 +1,16 @@
+#include <engine/render/SdlRenderer.h>
 #include <engine/resources/Texture2D.h>
 #include <engine/scene/RenderTexture.h>
 #include <engine/scene/Sprite.h>
 #include <engine/services/Log.h>
+#include <engine/services/Services.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 namespace engine {
@@ -20,6 +24,9 @@ std::uint8_t toByte(float component) {
 RenderTexture* RenderTexture::create(int width, int height) {
     return createAutoreleased<RenderTexture>(width, height);
 }
+
+RenderTexture::RenderTexture() = default;
+RenderTexture::~RenderTexture() = default;
 
 bool RenderTexture::init(int width, int height) {
     if (!Node::init() || width <= 0 || height <= 0) return false;
@@ -42,17 +49,55 @@ Texture2D* RenderTexture::getTexture() const {
     return sprite_ ? sprite_->getTexture() : nullptr;
 }
 
+void RenderTexture::begin() {
+    if (depth_++ > 0) return;
+    if (!target_) {
+        target_ = SdlRenderer::createOffscreen(width_, height_);
+        if (!target_) return;
+        target_->setFixedView(ViewMapping::pointsAsPixels(static_cast<float>(height_)));
+    }
+    Texture2D* texture = getTexture();
+    // Drawing adds to the picture the canvas shows, which may have changed since the last end().
+    if (texture && texture->generation() != targetGeneration_) {
+        target_->loadFrame(texture->pixels());
+        targetGeneration_ = texture->generation();
+    }
+    target_->beginFrame();
+}
+
 void RenderTexture::beginWithClear(float r, float g, float b, float a) {
     begin();
     clear(r, g, b, a);
 }
 
 void RenderTexture::end() {
-    if (depth_ > 0) --depth_;
+    if (depth_ == 0) return;
+    if (--depth_ > 0 || !target_) return;
+    target_->endFrame();
+    Texture2D* texture = getTexture();
+    SurfacePtr picture = target_->readFrame();
+    if (!texture || !picture) return;
+    texture->updateWithSurface(std::move(picture));
+    targetGeneration_ = texture->generation();
+}
+
+Renderer* RenderTexture::drawingRenderer() {
+    return isDrawing() ? target_.get() : nullptr;
+}
+
+void RenderTexture::visitInto(Node* node) {
+    Renderer* renderer = drawingRenderer();
+    if (!renderer || !node) return;
+    node->visit(*renderer, AffineTransform::identity(), 1.0f);
 }
 
 void RenderTexture::clear(float r, float g, float b, float a) {
     clearColor_ = Color4F{r, g, b, a};
+    if (isDrawing() && target_) {
+        // The texture takes it at end(), with whatever is drawn over it.
+        target_->clear(Color4B{toByte(r), toByte(g), toByte(b), toByte(a)});
+        return;
+    }
     Texture2D* texture = getTexture();
     if (!texture) return;
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32));
@@ -62,11 +107,28 @@ void RenderTexture::clear(float r, float g, float b, float a) {
     texture->updateWithSurface(std::move(surface));
 }
 
+SurfacePtr RenderTexture::newImage() {
+    if (isDrawing() && target_) return target_->readFrame();
+    Texture2D* texture = getTexture();
+    if (!texture) return nullptr;
+    return SurfacePtr(SDL_ConvertSurfaceFormat(texture->pixels(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
 bool RenderTexture::saveToFile(const std::string& name, bool withAlpha) {
-    (void)name;
-    (void)withAlpha;
-    log("RenderTexture: drawing not available");
-    return false;
+    const std::string folder = services().platform().writableFolder();
+    if (folder.empty()) {
+        log("RenderTexture: no writable folder to save \"%s\" in", name.c_str());
+        return false;
+    }
+    SurfacePtr image = newImage();
+    // Without alpha the file holds plain RGB: every pixel reads back opaque.
+    if (image && !withAlpha) image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGB24, 0));
+    const std::string path = (std::filesystem::path(folder) / name).string();
+    if (!image || IMG_SavePNG(image.get(), path.c_str()) != 0) {
+        log("RenderTexture: cannot save \"%s\": %s", path.c_str(), SDL_GetError());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 #include <engine/scene/LayerColor.h>
 #include <engine/scene/RenderTexture.h>
 #include <engine/scene/Sprite.h>
-#include <engine/services/Log.h>
 
 #include <SDL.h>
 
@@ -95,14 +94,6 @@ TEST_F(RenderTextureTest, BeginAndEndNest) {
     EXPECT_TRUE(canvas->isDrawing());
     canvas->end();
     EXPECT_FALSE(canvas->isDrawing());
-}
-
-TEST_F(RenderTextureTest, SavingSaysItCannotYet) {
-    std::vector<std::string> lines;
-    LogSinkHandle sink([&](const std::string& line) { lines.push_back(line); });
-    RenderTexture* canvas = RenderTexture::create(4, 4);
-    EXPECT_FALSE(canvas->saveToFile("FeddBackImage.png", false));
-    EXPECT_EQ(lines, (std::vector<std::string>{"RenderTexture: drawing not available"}));
 }
 
 }  // namespace

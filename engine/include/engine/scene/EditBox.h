@@ -4,7 +4,10 @@
 // types into it through beginEditing / insertText / setTextAsTyped / endEditing, and the delegate
 // hears each step. A tap on the box while it runs begins editing.
 
+#include <engine/base/Ref.h>
 #include <engine/input/TouchDelegate.h>
+#include <engine/resources/Texture2D.h>
+#include <engine/scene/Label.h>
 #include <engine/scene/Node.h>
 
 #include <string>
@@ -14,7 +17,7 @@ namespace engine {
 class EditBox;
 
 class EditBoxDelegate {
-  public:
+public:
     virtual ~EditBoxDelegate() = default;
     virtual void editBoxEditingDidBegin(EditBox* editBox) { (void)editBox; }
     virtual void editBoxEditingDidEnd(EditBox* editBox) { (void)editBox; }
@@ -26,7 +29,7 @@ class EditBoxDelegate {
 };
 
 class EditBox : public Node, public TargetedTouchDelegate {
-  public:
+public:
     enum class InputMode { Any, EmailAddress, Numeric, PhoneNumber, Url, Decimal, SingleLine };
     enum class InputFlag {
         Password,
@@ -101,19 +104,23 @@ class EditBox : public Node, public TargetedTouchDelegate {
     void onEnter() override;
     void onExit() override;
 
+    // The background in nine slices, tinted by the node colour, then the text (or the placeholder
+    // in its colour) from the left, centred in height.
+    void draw(Renderer& renderer, const AffineTransform& nodeToWorld, float opacity) override;
+
     bool touchBegan(Touch* touch) override;
     void touchMoved(Touch*) override {}
     // Editing begins when the tap ends inside the box.
     void touchEnded(Touch* touch) override;
     void touchCancelled(Touch*) override {}
 
-  protected:
+protected:
     EditBox() = default;
     ~EditBox() override;
     template <class T, class... Args>
     friend T* createAutoreleased(Args&&... args);
 
-  private:
+private:
     bool containsWorldPoint(Vec2 point) const;
     bool isVisibleWithAncestors() const;
     std::string limited(const std::string& text) const;
@@ -135,6 +142,9 @@ class EditBox : public Node, public TargetedTouchDelegate {
     EditBoxDelegate* delegate_ = nullptr;
     bool editing_ = false;
     bool touchRegistered_ = false;
+    // Made on the first draw: a box that is never shown loads nothing.
+    RefPtr<Texture2D> background_;
+    RefPtr<Label> label_;
 };
 
 }  // namespace engine

@@ -1,20 +1,29 @@
 #pragma once
 // An off-screen canvas of w x h pixels that nodes are drawn into. It shows its texture through a
-// child sprite centred in its content rectangle. Clearing fills the pixels; drawing into it and
-// saving to a file need the renderer and are not available yet.
+// child sprite centred in its content rectangle.
+//
+// Drawing: begin() opens an off-screen target of the canvas's size holding its current picture,
+// where one point is one pixel (origin bottom left); visitInto(node) draws a node and its children
+// there, its position read in canvas pixels as if it had no parent (so does any node->visit() made
+// through drawingRenderer()); the outermost end() copies the result into the texture.
 
 #include <engine/base/Geometry.h>
+#include <engine/resources/SurfacePtr.h>
 #include <engine/scene/Node.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 namespace engine {
 
+class Renderer;
+class SdlRenderer;
 class Sprite;
 class Texture2D;
 
 class RenderTexture : public Node {
-  public:
+public:
     static RenderTexture* create(int width, int height);
     bool init(int width, int height);
     const char* typeName() const override { return "RenderTexture"; }
@@ -25,30 +34,42 @@ class RenderTexture : public Node {
     Texture2D* getTexture() const;
 
     // begin() / end() bracket drawing into the canvas; they nest.
-    void begin() { ++depth_; }
+    void begin();
     void beginWithClear(float r, float g, float b, float a);
     void end();
     bool isDrawing() const { return depth_ > 0; }
     int nestingDepth() const { return depth_; }
 
+    // Between begin() and end(): draws node (and its children) into the canvas. Ignored otherwise.
+    void visitInto(Node* node);
+    // Between begin() and end(): the canvas's renderer; null otherwise.
+    Renderer* drawingRenderer();
+
     // Components 0..1; fills every pixel.
     void clear(float r, float g, float b, float a);
     Color4F getClearColor() const { return clearColor_; }
 
-    // Writes the canvas as a PNG into the writable folder; false when it could not.
+    // A copy of the canvas: RGBA32, rows top first (what has been drawn so far, even mid-drawing).
+    SurfacePtr newImage();
+    // Writes the canvas as a PNG into the writable folder, with or without its alpha channel;
+    // false when it could not.
     bool saveToFile(const std::string& name, bool withAlpha);
 
-  protected:
-    RenderTexture() = default;
+protected:
+    RenderTexture();
+    ~RenderTexture() override;
     template <class T, class... Args>
     friend T* createAutoreleased(Args&&... args);
 
-  private:
+private:
     int width_ = 0;
     int height_ = 0;
     int depth_ = 0;
     Color4F clearColor_{0, 0, 0, 0};
-    Sprite* sprite_ = nullptr;  // a child of this node
+    Sprite* sprite_ = nullptr;             // a child of this node
+    std::unique_ptr<SdlRenderer> target_;  // made on the first begin()
+    // The texture generation the target last matched; begin() reloads the target when it moved on.
+    std::uint64_t targetGeneration_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,96 @@
+#pragma once
+// The renderer over SDL_Renderer. It draws in the target's pixels: points go through a view
+// mapping (by default the director's design-to-frame fit, read at each beginFrame), so textures are
+// sampled at their own resolution and stay sharp at any scale. Quads are batched while texture and
+// blend mode stay the same. One code path serves a window and an off-screen surface.
+//
+// A frame: beginFrame, the draws (Director::drawScene, or Director::tick with this as the
+// director's renderer), endFrame. On a window, read or save the frame before endFrame presents it.
+
+#include <engine/render/Renderer.h>
+#include <engine/render/ViewMapping.h>
+#include <engine/resources/SurfacePtr.h>
+
+#include <SDL_render.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class SdlTextureCache;
+
+class SdlRenderer final : public Renderer {
+public:
+    // Copies of textures not drawn for this many frames are freed (that is how copies of dead
+    // textures go).
+    static constexpr std::uint64_t kKeepUnusedTextureFrames = 60;
+
+    // A software renderer over its own RGBA surface: needs no display. Null when SDL refuses.
+    static std::unique_ptr<SdlRenderer> createOffscreen(int widthPx, int heightPx);
+    // Accelerated when the window's driver offers it, software otherwise. Null when neither works.
+    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Pins the mapping of points to pixels instead of following the director.
+    void setFixedView(const ViewMapping& view) { fixedView_ = view; }
+    void followDirectorView() { fixedView_.reset(); }
+    const ViewMapping& view() const { return view_; }
+
+    // Starts a frame on a cleared target.
+    void beginFrame(Color4B clear);
+    // Starts a frame over what the target holds (render textures add to their picture).
+    void beginFrame();
+    // Fills the whole target now, mid-frame.
+    void clear(Color4B color);
+    // Draws what is batched; presents when the target is a window.
+    void endFrame();
+
+    // The target's pixels as RGBA32, rows top first; null when SDL cannot read them.
+    SurfacePtr readFrame();
+    bool saveFrame(const std::string& pngPath);
+    // Replaces the target's pixels with picture (placed top left, no blending).
+    bool loadFrame(SDL_Surface* picture);
+
+    void drawQuad(const TexturedQuad& quad) override;
+    void drawSolidRect(const Rect& local, const AffineTransform& nodeToWorld, Color4B color) override;
+
+    int widthPx() const { return width_; }
+    int heightPx() const { return height_; }
+    bool isWindow() const { return window_ != nullptr; }
+    SDL_Renderer* sdlRenderer() const { return renderer_; }
+    // SDL draw calls issued since beginFrame, for checking that batching holds.
+    std::size_t drawCalls() const { return drawCalls_; }
+    std::size_t cachedTextureCount() const;
+
+private:
+    SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, SurfacePtr target, int width, int height);
+    void startFrame();
+    void useBatch(SDL_Texture* texture, SDL_BlendMode mode);
+    void addQuad(const Vec2 (&corners)[4], const Vec2 (&uv)[4], Color4B color);
+    void flush();
+
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Window* window_ = nullptr;  // not owned
+    SurfacePtr target_;             // the off-screen surface, when there is no window
+    int width_ = 0;
+    int height_ = 0;
+    std::optional<ViewMapping> fixedView_;
+    ViewMapping view_;
+    std::unique_ptr<SdlTextureCache> textures_;
+    std::uint64_t frame_ = 0;
+    std::size_t drawCalls_ = 0;
+
+    // The batch: vertices and indices reused from frame to frame.
+    SDL_Texture* batchTexture_ = nullptr;
+    SDL_BlendMode batchMode_ = SDL_BLENDMODE_BLEND;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace engine

@@ -1,0 +1,268 @@
+#include <engine/base/Director.h>
+#include <engine/render/SdlBlendMode.h>
+#include <engine/render/SdlRenderer.h>
+#include <engine/resources/Texture2D.h>
+#include <engine/services/Log.h>
+
+#include "SdlTextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+constexpr std::size_t kReservedQuads = 1024;
+
+SDL_Color toSdl(Color4B c) {
+    return SDL_Color{c.r, c.g, c.b, c.a};
+}
+
+// Corners in the order top left, top right, bottom right, bottom left (node space, y up). With
+// indices 0 1 2, 0 2 3 this is the layout SDL's software renderer recognises as a rectangle and
+// copies with its fast blitters instead of rasterising two triangles.
+void cornersOf(const Rect& r, const AffineTransform& t, const ViewMapping& view, Vec2 (&out)[4]) {
+    out[0] = view.toPixels(t.apply(Vec2(r.minX(), r.maxY())));
+    out[1] = view.toPixels(t.apply(Vec2(r.maxX(), r.maxY())));
+    out[2] = view.toPixels(t.apply(Vec2(r.maxX(), r.minY())));
+    out[3] = view.toPixels(t.apply(Vec2(r.minX(), r.minY())));
+}
+
+// Texture coordinates for the corners, same order. The region is given as it lies in the texture
+// (origin top left); a rotated region holds the upright picture turned 90 degrees clockwise.
+void textureCoordsOf(const TexturedQuad& q, int textureW, int textureH, Vec2 (&out)[4]) {
+    const float left = q.texturePixels.minX() / static_cast<float>(textureW);
+    const float right = q.texturePixels.maxX() / static_cast<float>(textureW);
+    const float top = q.texturePixels.minY() / static_cast<float>(textureH);
+    const float bottom = q.texturePixels.maxY() / static_cast<float>(textureH);
+    if (q.textureRotated) {
+        // The upright top left went to the stored top right, and so on round the clock.
+        out[0] = Vec2(right, top);
+        out[1] = Vec2(right, bottom);
+        out[2] = Vec2(left, bottom);
+        out[3] = Vec2(left, top);
+    } else {
+        out[0] = Vec2(left, top);
+        out[1] = Vec2(right, top);
+        out[2] = Vec2(right, bottom);
+        out[3] = Vec2(left, bottom);
+    }
+    // Flips mirror the upright picture.
+    if (q.flipX) {
+        std::swap(out[0], out[1]);
+        std::swap(out[2], out[3]);
+    }
+    if (q.flipY) {
+        std::swap(out[0], out[3]);
+        std::swap(out[1], out[2]);
+    }
+}
+
+// SDL's software renderer draws a quad whose corners form an upright rectangle as a rectangle
+// copy, which cannot turn the picture by a quarter: when the texture's axes cross the screen's, a
+// corner moved by a negligible amount sends the quad down the general triangle path.
+void keepQuarterTurnsAsTriangles(Vec2 (&corners)[4], const Vec2 (&uv)[4]) {
+    const bool rowsAcrossScreen = corners[0].y == corners[1].y && corners[3].y == corners[2].y &&
+                                  corners[0].x == corners[3].x && corners[1].x == corners[2].x;
+    const bool rowsDownScreen = corners[0].x == corners[1].x && corners[3].x == corners[2].x &&
+                                corners[0].y == corners[3].y && corners[1].y == corners[2].y;
+    if (!rowsAcrossScreen && !rowsDownScreen) return;
+    const bool rowsAcrossTexture = uv[0].y == uv[1].y;
+    if (rowsAcrossScreen != rowsAcrossTexture) corners[2].x += 1.0f / 256;
+}
+
+bool drawsNothing(Color4B color, SDL_BlendMode mode) {
+    return color.a == 0 && (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD);
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int widthPx, int heightPx) {
+    if (widthPx <= 0 || heightPx <= 0) return nullptr;
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, widthPx, heightPx, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) {
+        log("SdlRenderer: cannot make a %d x %d surface: %s", widthPx, heightPx, SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface.get());
+    if (!renderer) {
+        log("SdlRenderer: cannot make a software renderer: %s", SDL_GetError());
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(
+        new SdlRenderer(renderer, nullptr, std::move(surface), widthPx, heightPx));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window) {
+    if (!window) return nullptr;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        log("SdlRenderer: cannot make a renderer for the window: %s", SDL_GetError());
+        return nullptr;
+    }
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, window, nullptr, width, height));
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, SurfacePtr target, int width, int height)
+    : renderer_(renderer),
+      window_(window),
+      target_(std::move(target)),
+      width_(width),
+      height_(height),
+      view_(ViewMapping::pointsAsPixels(static_cast<float>(height))),
+      textures_(std::make_unique<SdlTextureCache>(renderer)) {
+    vertices_.reserve(kReservedQuads * 4);
+    indices_.reserve(kReservedQuads * 6);
+}
+
+SdlRenderer::~SdlRenderer() {
+    // SDL textures belong to the renderer: free them first.
+    textures_.reset();
+    SDL_DestroyRenderer(renderer_);
+}
+
+std::size_t SdlRenderer::cachedTextureCount() const {
+    return textures_->size();
+}
+
+void SdlRenderer::startFrame() {
+    ++frame_;
+    drawCalls_ = 0;
+    if (window_) SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+    view_ = fixedView_
+                ? *fixedView_
+                : ViewMapping::fromDirector(Director::getInstanceIfExists(), static_cast<float>(height_));
+}
+
+void SdlRenderer::beginFrame(Color4B clearColor) {
+    startFrame();
+    clear(clearColor);
+}
+
+void SdlRenderer::beginFrame() {
+    startFrame();
+}
+
+void SdlRenderer::clear(Color4B color) {
+    flush();
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::endFrame() {
+    flush();
+    batchTexture_ = nullptr;  // may be freed just below
+    SDL_RenderFlush(renderer_);
+    textures_->dropUnused(frame_, kKeepUnusedTextureFrames);
+    if (window_) SDL_RenderPresent(renderer_);
+}
+
+SurfacePtr SdlRenderer::readFrame() {
+    flush();
+    SDL_RenderFlush(renderer_);
+    if (target_) return SurfacePtr(SDL_ConvertSurfaceFormat(target_.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    SurfacePtr frame(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!frame) return nullptr;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch) != 0) {
+        log("SdlRenderer: cannot read the frame: %s", SDL_GetError());
+        return nullptr;
+    }
+    return frame;
+}
+
+bool SdlRenderer::saveFrame(const std::string& pngPath) {
+    SurfacePtr frame = readFrame();
+    if (!frame || IMG_SavePNG(frame.get(), pngPath.c_str()) != 0) {
+        log("SdlRenderer: cannot save the frame to \"%s\": %s", pngPath.c_str(), SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool SdlRenderer::loadFrame(SDL_Surface* picture) {
+    if (!picture) return false;
+    flush();
+    SDL_RenderFlush(renderer_);
+    if (target_) {
+        SDL_BlendMode previous = SDL_BLENDMODE_NONE;
+        SDL_GetSurfaceBlendMode(picture, &previous);
+        SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
+        SDL_Rect at{0, 0, picture->w, picture->h};
+        const bool ok = SDL_BlitSurface(picture, nullptr, target_.get(), &at) == 0;
+        SDL_SetSurfaceBlendMode(picture, previous);
+        return ok;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, picture);
+    if (!texture) return false;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_Rect at{0, 0, picture->w, picture->h};
+    const bool ok = SDL_RenderCopy(renderer_, texture, nullptr, &at) == 0;
+    SDL_DestroyTexture(texture);
+    return ok;
+}
+
+void SdlRenderer::useBatch(SDL_Texture* texture, SDL_BlendMode mode) {
+    if (texture == batchTexture_ && mode == batchMode_) return;
+    flush();
+    batchTexture_ = texture;
+    batchMode_ = mode;
+}
+
+void SdlRenderer::addQuad(const Vec2 (&corners)[4], const Vec2 (&uv)[4], Color4B color) {
+    const int first = static_cast<int>(vertices_.size());
+    const SDL_Color c = toSdl(color);
+    for (int i = 0; i < 4; ++i)
+        vertices_.push_back(
+            SDL_Vertex{SDL_FPoint{corners[i].x, corners[i].y}, c, SDL_FPoint{uv[i].x, uv[i].y}});
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + i);
+}
+
+void SdlRenderer::flush() {
+    if (indices_.empty()) return;
+    if (batchTexture_)
+        SDL_SetTextureBlendMode(batchTexture_, batchMode_);
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, batchMode_);
+    SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+    ++drawCalls_;
+    vertices_.clear();
+    indices_.clear();
+}
+
+void SdlRenderer::drawQuad(const TexturedQuad& quad) {
+    const SDL_BlendMode mode = toSdlBlendMode(quad.blend);
+    if (drawsNothing(quad.color, mode)) return;
+    SDL_Texture* texture = nullptr;
+    Vec2 uv[4];
+    if (quad.texture) {
+        // An upload may replace an SDL texture the pending batch still points at.
+        if (!textures_->isCurrent(*quad.texture)) flush();
+        const SdlTextureCache::Entry* entry = textures_->find(*quad.texture, frame_);
+        if (!entry) return;
+        texture = entry->texture;
+        textureCoordsOf(quad, entry->width, entry->height, uv);
+    }
+    Vec2 corners[4];
+    cornersOf(quad.local, quad.nodeToWorld, view_, corners);
+    if (texture) keepQuarterTurnsAsTriangles(corners, uv);
+    useBatch(texture, mode);
+    addQuad(corners, uv, quad.color);
+}
+
+void SdlRenderer::drawSolidRect(const Rect& local, const AffineTransform& nodeToWorld, Color4B color) {
+    if (drawsNothing(color, SDL_BLENDMODE_BLEND)) return;
+    Vec2 corners[4];
+    cornersOf(local, nodeToWorld, view_, corners);
+    const Vec2 uv[4];
+    useBatch(nullptr, SDL_BLENDMODE_BLEND);
+    addQuad(corners, uv, color);
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "SdlTextureCache.h"
+
+#include <engine/resources/Texture2D.h>
+#include <engine/services/Log.h>
+
+#include <SDL.h>
+
+namespace engine {
+
+namespace {
+// Texture2D pixels are RGBA32: upload them as they are.
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;
+}  // namespace
+
+SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    entries_.reserve(64);
+}
+
+SdlTextureCache::~SdlTextureCache() {
+    for (auto& [key, entry] : entries_)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+}
+
+bool SdlTextureCache::isCurrent(const Texture2D& texture) {
+    if (lastKey_ == &texture) return lastEntry_->generation == texture.generation();
+    const auto it = entries_.find(&texture);
+    return it != entries_.end() && it->second.generation == texture.generation();
+}
+
+const SdlTextureCache::Entry* SdlTextureCache::find(Texture2D& texture, std::uint64_t frame) {
+    Entry* entry = lastKey_ == &texture ? lastEntry_ : nullptr;
+    if (!entry) {
+        entry = &entries_[&texture];
+        lastKey_ = &texture;
+        lastEntry_ = entry;
+    }
+    // New entries hold generation 0, which no texture has; a refused upload is not retried
+    // until the texture changes, so it logs once.
+    if (entry->generation != texture.generation()) upload(texture, *entry);
+    entry->lastUsedFrame = frame;
+    return entry->texture ? entry : nullptr;
+}
+
+bool SdlTextureCache::upload(Texture2D& texture, Entry& entry) {
+    SDL_Surface* pixels = texture.pixels();
+    // Decoding may itself move the generation on: read it afterwards.
+    entry.generation = texture.generation();
+    if (!pixels) return false;
+    if (entry.texture && (entry.width != pixels->w || entry.height != pixels->h)) {
+        SDL_DestroyTexture(entry.texture);
+        entry.texture = nullptr;
+    }
+    if (!entry.texture) {
+        entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                          pixels->w, pixels->h);
+        if (!entry.texture) {
+            log("SdlRenderer: cannot make a texture of %d x %d for \"%s\": %s", pixels->w, pixels->h,
+                texture.getName().c_str(), SDL_GetError());
+            return false;
+        }
+        // Nearest sampling on every target, so the window and the off-screen surface agree.
+        SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeNearest);
+        entry.width = pixels->w;
+        entry.height = pixels->h;
+    }
+    SDL_UpdateTexture(entry.texture, nullptr, pixels->pixels, pixels->pitch);
+    return true;
+}
+
+void SdlTextureCache::dropUnused(std::uint64_t frame, std::uint64_t keepFrames) {
+    lastKey_ = nullptr;
+    lastEntry_ = nullptr;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (frame - it->second.lastUsedFrame > keepFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine
