@@ -1,20 +1,33 @@
 #include "ToolkitTestSupport.h"
+#include "toolkit/AISAction.h"
 #include "toolkit/AISActionInterval.h"
+#include "toolkit/AISArray.h"
 #include "toolkit/AISCallFunc.h"
+#include "toolkit/AISCallFuncs.h"
+#include "toolkit/AISDelayTime.h"
 #include "toolkit/AISEaseBackOut.h"
+#include "toolkit/AISEases.h"
+#include "toolkit/AISFades.h"
 #include "toolkit/AISHide.h"
+#include "toolkit/AISJumpBy.h"
 #include "toolkit/AISJumpTo.h"
+#include "toolkit/AISMoveBy.h"
 #include "toolkit/AISMoveTo.h"
 #include "toolkit/AISRepeat.h"
+#include "toolkit/AISRepeatForever.h"
 #include "toolkit/AISRotateBy.h"
 #include "toolkit/AISRotateTo.h"
+#include "toolkit/AISScaleBy.h"
 #include "toolkit/AISScaleTo.h"
 #include "toolkit/AISSequence.h"
+#include "toolkit/AISShow.h"
+#include "toolkit/AISSpawn.h"
 
 #include <engine/base/Ref.h>
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -79,6 +92,50 @@ TEST_F(ActionWrappersTest, EachWrapperReachesItsEndStateInItsDuration) {
          {10, 20, 1, 1, 360}},
         {"empty interval changes nothing", [] { return AISActionInterval::applyActionInterval(0.75f); }, 45,
          kStart},
+        {"delay changes nothing", [] { return AISDelayTime::applyDelay(0.5f); }, 30, kStart},
+        {"move-by", [] { return AISMoveBy::applyMove(0.5f, 30, -10); }, 30, {40, 10, 1, 1, 90}},
+        {"scale-by uniform", [] { return AISScaleBy::applyScale(0.5f, 3); }, 30, {10, 20, 3, 3, 90}},
+        {"scale-by per axis",
+         [] { return AISScaleBy::applyScale(0.5f, 2, 0.5f); },
+         30,
+         {10, 20, 2, 0.5f, 90}},
+        {"jump-by", [] { return AISJumpBy::applyJump(1.0f, 100, 50, 40, 2); }, 60, {110, 70, 1, 1, 90}},
+        {"spawn list up to the first null",
+         [] {
+             return AISSpawn::applySpawn(AISMoveTo::applyMove(0.5f, 300, 400),
+                                         AISRotateBy::applyRotate(1.0f, 30), nullptr,
+                                         AISScaleTo::applyScale(2.0f, 5), nullptr);
+         },
+         60,
+         {300, 400, 1, 1, 120}},
+        {"spawn of two",
+         [] {
+             return AISSpawn::applySpawnWithTwoActions(AISScaleTo::applyScale(0.25f, 2),
+                                                       AISMoveBy::applyMove(0.5f, 5, 5));
+         },
+         30,
+         {15, 25, 2, 2, 90}},
+        {"spawn of an array",
+         [] {
+             return AISSpawn::applySpawnWithArray(AISArray::setObjects(
+                 AISMoveBy::applyMove(0.5f, 5, 0), AISMoveBy::applyMove(0.25f, 0, 5), nullptr));
+         },
+         30,
+         {15, 25, 1, 1, 90}},
+        {"sequence of two",
+         [] {
+             return AISSequence::applySequenceWithTwoActions(AISMoveTo::applyMove(0.5f, 0, 0),
+                                                             AISMoveBy::applyMove(0.25f, 0, 10));
+         },
+         45,
+         {0, 10, 1, 1, 90}},
+        {"sequence of an array",
+         [] {
+             return AISSequence::applySequenceWithArray(AISArray::setObjects(
+                 AISRotateBy::applyRotate(0.5f, 10), AISMoveTo::applyMove(0.5f, 1, 2), nullptr));
+         },
+         60,
+         {1, 2, 1, 1, 100}},
     };
     for (const WrapperCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,6 +219,104 @@ TEST_F(ActionWrappersTest, PauseHideAndCallBackRunInOrder) {
     EXPECT_EQ(probe->pings, 1);
     harness_.step(60);
     EXPECT_EQ(probe->pings, 1);
+}
+
+// Every ease keeps the inner action's end and duration and hands on its own setting.
+TEST_F(ActionWrappersTest, EasesEndWhereTheirActionEnds) {
+    using Make = std::function<engine::ActionInterval*(engine::ActionInterval*)>;
+    const Make eases[] = {
+        [](auto* a) { return AISEaseBackIn::applyAction(a); },
+        [](auto* a) { return AISEaseBackInOut::applyAction(a); },
+        [](auto* a) { return AISEaseIn::applyAction(a, 3); },
+        [](auto* a) { return AISEaseOut::applyAction(a, 3); },
+        [](auto* a) { return AISEaseInOut::applyAction(a, 3); },
+        [](auto* a) { return AISEaseElastic::applyAction(a); },
+        [](auto* a) { return AISEaseElasticIn::applyAction(a, 0.45f); },
+        [](auto* a) { return AISEaseElasticOut::applyAction(a); },
+        [](auto* a) { return AISEaseElasticInOut::applyAction(a, 0.45f); },
+        [](auto* a) { return AISEaseBounce::applyAction(a); },
+        [](auto* a) { return AISEaseBounceIn::applyAction(a); },
+        [](auto* a) { return AISEaseBounceOut::applyAction(a); },
+        [](auto* a) { return AISEaseBounceInOut::applyAction(a); },
+    };
+    int index = 0;
+    for (const Make& ease : eases) {
+        SCOPED_TRACE(index++);
+        engine::Node* node = startNode();
+        node->runAction(ease(AISMoveTo::applyMove(0.5f, 300, 400)));
+        harness_.step(29);
+        EXPECT_EQ(node->numberOfRunningActions(), 1u);
+        harness_.step();
+        EXPECT_EQ(node->numberOfRunningActions(), 0u);
+        expectState(stateOf(node), {300, 400, 1, 1, 90});
+    }
+    engine::ActionInterval* inner = AISMoveTo::applyMove(0.5f, 0, 0);
+    EXPECT_FLOAT_EQ(AISEaseInOut::applyAction(inner, 2.5f)->getRate(), 2.5f);
+    EXPECT_FLOAT_EQ(AISEaseElasticOut::applyAction(inner, 0.6f)->getPeriod(), 0.6f);
+    EXPECT_FLOAT_EQ(AISEaseElasticIn::applyAction(inner)->getPeriod(), 0.3f);
+}
+
+TEST_F(ActionWrappersTest, FadesShowAndTheEmptyAction) {
+    engine::Node* node = startNode();
+    node->setOpacity(10);
+    node->runAction(AISFadeTo::applyFade(0.5f, 110));
+    harness_.step(15);
+    EXPECT_EQ(node->getOpacity(), 60);
+    harness_.step(15);
+    EXPECT_EQ(node->getOpacity(), 110);
+    node->runAction(AISFadeOut::applyFade(0.25f));
+    harness_.step(15);
+    EXPECT_EQ(node->getOpacity(), 0);
+    node->runAction(AISFadeIn::applyFade(0.25f));
+    harness_.step(15);
+    EXPECT_EQ(node->getOpacity(), 255);
+
+    node->setVisible(false);
+    node->runAction(AISShow::create());
+    harness_.step();
+    EXPECT_TRUE(node->isVisible());
+
+    node->runAction(AISAction::create());
+    harness_.step();
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+    expectState(stateOf(node), kStart);
+}
+
+TEST_F(ActionWrappersTest, RepeatForeverNeverEnds) {
+    engine::Node* node = startNode();
+    node->runAction(AISRepeatForever::applyRepeatForever(AISRotateBy::applyRotate(0.5f, 90)));
+    harness_.step(75);
+    EXPECT_NEAR(node->getRotation(), 90 + 225, 1e-3);
+    EXPECT_EQ(node->numberOfRunningActions(), 1u);
+}
+
+class CallShapesProbe : public engine::Node {
+public:
+    void withNode(engine::Node* node) { nodes.push_back(node); }
+    void withNodeAndData(engine::Node* node, void* data) {
+        nodes.push_back(node);
+        this->data = data;
+    }
+    void withObject(engine::Ref* object) { this->object = object; }
+
+    std::vector<engine::Node*> nodes;
+    void* data = nullptr;
+    engine::Ref* object = nullptr;
+};
+
+TEST_F(ActionWrappersTest, CallBacksHandOnTheNodeTheDataAndTheObject) {
+    engine::RefPtr<CallShapesProbe> probe(engine::createAutoreleased<CallShapesProbe>());
+    engine::Node* node = startNode();
+    engine::Node* object = engine::Node::create();
+    int payload = 7;
+    node->runAction(AISSequence::applySequence(
+        AISCallFuncN::create(probe.get(), callfuncN_selector(CallShapesProbe::withNode)),
+        AISCallFuncND::create(probe.get(), callfuncND_selector(CallShapesProbe::withNodeAndData), &payload),
+        AISCallFuncO::create(probe.get(), callfuncO_selector(CallShapesProbe::withObject), object), nullptr));
+    harness_.step();
+    EXPECT_EQ(probe->nodes, (std::vector<engine::Node*>{node, node}));
+    EXPECT_EQ(probe->data, &payload);
+    EXPECT_EQ(probe->object, object);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ public:
     std::vector<engine::Ref*> hits;
 };
 
-// One window unit (320 x 480) is 2.4 design units (768 x 1024) on both axes... almost: 1024 / 480 on y.
+// Design units (768 x 1024) per window unit (320 x 480), across and up.
 constexpr float kX = 768.0f / 320, kY = 1024.0f / 480;
 
 // Three 64 x 64 items (the missing picture), 16 apart, the first centred on window (160, 240):
