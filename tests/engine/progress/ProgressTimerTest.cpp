@@ -2,6 +2,7 @@
 #include <engine/actions/Sequence.h>
 #include <engine/base/Director.h>
 #include <engine/render/Renderer.h>
+#include <engine/resources/SpriteFrame.h>
 #include <engine/resources/Texture2D.h>
 #include <engine/scene/ProgressTimer.h>
 #include <engine/scene/Scene.h>
@@ -134,6 +135,39 @@ TEST_F(ProgressTimerTest, FlippedBarTakesTheMirroredPartOfThePicture) {
     // The left quarter on screen is the picture's right quarter, drawn mirrored.
     EXPECT_EQ(renderer.quads[0].texturePixels, Rect(105, 20, 25, 40));
     EXPECT_TRUE(renderer.quads[0].flipX);
+}
+
+// Sheet frames: one stored turned a quarter clockwise, one trimmed inside a larger original.
+TEST_F(ProgressTimerTest, BarOfASheetFrameMapsIntoTheFramesStoredRegion) {
+    std::vector<std::uint8_t> pixels(200 * 200 * 4, 255);
+    engine::Texture2D* sheet = engine::Texture2D::createWithPixels(pixels.data(), 200, 200, "sheet.png");
+    struct Case {
+        engine::SpriteFrame* frame;
+        Rect local, texturePixels;
+    };
+    const Case cases[] = {
+        // 100 x 40 upright, stored 40 x 100 at (10, 20): the left half is the stored top half.
+        {engine::SpriteFrame::createWithTexture(sheet, Rect(10, 20, 100, 40), true, Vec2(),
+                                                engine::Size(100, 40)),
+         Rect(0, 0, 50, 40), Rect(10, 20, 40, 50)},
+        // 60 x 30 centred in a 100 x 40 original: only the picture's part of the left half draws.
+        {engine::SpriteFrame::createWithTexture(sheet, Rect(70, 80, 60, 30), false, Vec2(),
+                                                engine::Size(100, 40)),
+         Rect(20, 5, 30, 30), Rect(70, 80, 30, 30)},
+    };
+    for (const Case& c : cases) {
+        ProgressTimer* timer = ProgressTimer::create(engine::Sprite::createWithSpriteFrame(c.frame));
+        timer->setType(ProgressTimer::Type::Bar);
+        timer->setMidpoint(Vec2(0, 0));
+        timer->setBarChangeRate(Vec2(1, 0));
+        timer->setPercentage(50);
+        CapturingRenderer renderer;
+        timer->draw(renderer, engine::AffineTransform::identity(), 1);
+        ASSERT_EQ(renderer.quads.size(), 1u);
+        EXPECT_EQ(renderer.quads[0].local, c.local);
+        EXPECT_EQ(renderer.quads[0].texturePixels, c.texturePixels);
+        EXPECT_EQ(renderer.quads[0].textureRotated, c.frame->isRotated());
+    }
 }
 
 TEST_F(ProgressTimerTest, RadialSweepsClockwiseFromTwelveByQuarters) {

@@ -54,4 +54,62 @@ TEST_F(SoundTest, EveryCallReachesTheAudioService) {
     EXPECT_FLOAT_EQ(harness_.audio().getEffectsVolume(), 0.25f);
 }
 
+TEST_F(SoundTest, MusicControlsReachTheOneTrack) {
+    engine::RecordingAudioEngine& audio = harness_.audio();
+    AISSound::applyPreloadMusic("BG.mp3");
+    EXPECT_EQ(audio.preloadedMusic().count("BG.mp3"), 1u);
+    EXPECT_FALSE(AISSound::checkMusicPlaying());
+    EXPECT_TRUE(AISSound::checkPlayMusic());
+
+    AISSound::playMusic("BG.mp3");
+    EXPECT_TRUE(AISSound::checkMusicPlaying());
+    AISSound::pauseMusic();
+    EXPECT_TRUE(audio.isMusicPaused());
+    EXPECT_FALSE(AISSound::checkMusicPlaying());
+    AISSound::resumeMusic();
+    AISSound::rewindMusic();
+    EXPECT_TRUE(AISSound::checkMusicPlaying());
+    AISSound::stopMusic();
+    EXPECT_FALSE(AISSound::checkMusicPlaying());
+    AISSound::playMusic("BG.mp3", true);
+    AISSound::stopMusic(true);
+    EXPECT_FALSE(AISSound::checkMusicPlaying());
+
+    AISSound::applyMusicVolume(0.3f);
+    AISSound::applyEffectsVolume(0.7f);
+    EXPECT_FLOAT_EQ(AISSound::fetchMusicVolume(), 0.3f);
+    EXPECT_FLOAT_EQ(AISSound::fetchEffectsVolume(), 0.7f);
+    EXPECT_EQ(audioLines(), (std::vector<std::string>{
+                                "audio\tmusic\tBG.mp3\tloop=0",
+                                "audio\tpausemusic",
+                                "audio\tresumemusic",
+                                "audio\tstopmusic",
+                                "audio\tmusic\tBG.mp3\tloop=1",
+                                "audio\tstopmusic",
+                                "audio\tmusicvolume\t0.3",
+                                "audio\teffectsvolume\t0.7",
+                            }));
+}
+
+TEST_F(SoundTest, EffectsPauseAndResumeOneOrAllAndPreload) {
+    engine::RecordingAudioEngine& audio = harness_.audio();
+    const unsigned first = AISSound::playEffect("foam.mp3", true);
+    const unsigned second = AISSound::playEffect("shower.mp3", true);
+    AISSound::pauseEffect(first);
+    EXPECT_TRUE(audio.isEffectPaused(first));
+    EXPECT_FALSE(audio.isEffectPaused(second));
+    AISSound::resumeEffect(first);
+    EXPECT_FALSE(audio.isEffectPaused(first));
+    AISSound::pauseAllEffects();
+    EXPECT_TRUE(audio.isEffectPaused(first));
+    EXPECT_TRUE(audio.isEffectPaused(second));
+    AISSound::resumeAllEffects();
+    EXPECT_FALSE(audio.isEffectPaused(second));
+
+    AISSound::preloadEffect("click.mp3");
+    EXPECT_EQ(audio.preloadedEffects().count("click.mp3"), 1u);
+    AISSound::unloadEffect("click.mp3");
+    EXPECT_EQ(audio.preloadedEffects().count("click.mp3"), 0u);
+}
+
 }  // namespace

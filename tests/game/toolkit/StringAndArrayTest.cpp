@@ -72,4 +72,15 @@ TEST_F(StringAndArrayTest, SetObjectsHoldsTheObjectsUpToTheFirstNull) {
     EXPECT_EQ(second->referenceCount(), 1u);
 }
 
+TEST_F(StringAndArrayTest, StringTakesTextAsItIsAndApplystringReplacesIt) {
+    AISString* text = AISString::string("100% %d");  // no formatting
+    ASSERT_NE(text, nullptr);
+    EXPECT_STREQ(text->fetchstring(), "100% %d");
+    text->applystring("cat_eye2.png");
+    EXPECT_STREQ(text->fetchstring(), "cat_eye2.png");
+    text->applystring(nullptr);
+    EXPECT_STREQ(text->fetchstring(), "");
+    EXPECT_EQ(AISString::string(nullptr), nullptr);
+}
+
 }  // namespace
