@@ -77,7 +77,8 @@ Mix_Music* SdlAudioEngine::musicFor(const std::string& file) {
     music_.reset();
     musicLoadedFile_.clear();
     const std::string path = resolvePath_ ? resolvePath_(file) : file;
-    music_.reset(Mix_LoadMUS(path.c_str()));
+    // By content, not by extension: Mix_LoadMUS trusts ".mp3" and refuses the WAV data such a file may hold.
+    music_.reset(Mix_LoadMUS_RW(SDL_RWFromFile(path.c_str(), "rb"), 1));
     if (!music_) {
         reportLoadFailure("music", file);
         return nullptr;
