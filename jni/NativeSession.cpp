@@ -2,11 +2,11 @@
 
 #include "FrameClock.h"
 #include "JniPlatform.h"
-#include "TraceWriter.h"
 
 #include <engine/resources/FileUtils.h>
 #include <engine/services/Log.h>
 #include <engine/services/Services.h>
+#include <engine/services/TraceWriter.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -30,8 +30,8 @@ std::string defaultWritableFolder() {
 }
 
 // Never destroyed: Java threads may still emit events while the process exits.
-std::unique_ptr<TraceWriter>& traceWriter() {
-    static auto& writer = *new std::unique_ptr<TraceWriter>;
+std::unique_ptr<engine::TraceWriter>& traceWriter() {
+    static auto& writer = *new std::unique_ptr<engine::TraceWriter>;
     return writer;
 }
 
@@ -50,7 +50,8 @@ void startSessionOnce() {
     FrameClock& clock = frameClock();
     // First, so that everything start-up does is in the trace.
     if (const std::string path = environment("QUILLAMORE_TRACE"); !path.empty())
-        traceWriter() = TraceWriter::open(path, [&clock] { return clock.elapsed(); });
+        traceWriter() = engine::TraceWriter::open(path, [&clock] { return clock.elapsed(); });
+    engine::announceSceneChanges();
 
     const std::string assets = environment("QUILLAMORE_ASSETS");
     const std::string data = environment("QUILLAMORE_DATA", defaultWritableFolder());

@@ -1,7 +1,8 @@
 #pragma once
 // Writes every event of the bus to a file, one a line: seconds since start with three decimals, a tab,
 // the kind, then its tab-separated fields. Events may come from any thread; each line is flushed at
-// once so that a reader (or a crash) sees everything up to the last event.
+// once so that a reader (or a crash) sees everything up to the last event. The runner and the JNI
+// natives both trace through this one writer.
 
 #include <engine/services/Events.h>
 
@@ -12,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace quillamore {
+namespace engine {
 
 class TraceWriter {
 public:
@@ -31,7 +32,12 @@ private:
     std::mutex mutex_;
     std::unique_ptr<std::FILE, FileCloser> file_;
     std::function<double()> clock_;
-    engine::Events::Subscription subscription_;  // last: stops deliveries before the file closes
+    Events::Subscription subscription_;  // last: stops deliveries before the file closes
 };
 
-}  // namespace quillamore
+// Makes the director emit a "scene" event, fields the class of its layer, whenever a scene becomes
+// the running one (a transition's scene once the transition ends). Takes the director's single
+// scene-changed slot.
+void announceSceneChanges();
+
+}  // namespace engine

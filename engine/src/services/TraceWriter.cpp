@@ -1,11 +1,13 @@
-#include "TraceWriter.h"
-
+#include <engine/base/Director.h>
+#include <engine/scene/Scene.h>
+#include <engine/scene/TransitionScene.h>
 #include <engine/services/Log.h>
+#include <engine/services/TraceWriter.h>
 
 #include <cerrno>
 #include <cstring>
 
-namespace quillamore {
+namespace engine {
 namespace {
 
 // A line break inside a log text would start a false event.
@@ -18,7 +20,7 @@ void writeOnOneLine(std::FILE* file, std::string_view text) {
 std::unique_ptr<TraceWriter> TraceWriter::open(const std::string& path, std::function<double()> clock) {
     std::FILE* file = std::fopen(path.c_str(), "w");
     if (!file) {
-        engine::log("TraceWriter: cannot write %s: %s", path.c_str(), std::strerror(errno));
+        log("TraceWriter: cannot write %s: %s", path.c_str(), std::strerror(errno));
         return nullptr;
     }
     return std::unique_ptr<TraceWriter>(new TraceWriter(file, std::move(clock)));
@@ -27,7 +29,7 @@ std::unique_ptr<TraceWriter> TraceWriter::open(const std::string& path, std::fun
 TraceWriter::TraceWriter(std::FILE* file, std::function<double()> clock)
     : file_(file),
       clock_(std::move(clock)),
-      subscription_(engine::Events::subscribe(
+      subscription_(Events::subscribe(
           [this](std::string_view kind, std::string_view fields) { write(kind, fields); })) {}
 
 void TraceWriter::write(std::string_view kind, std::string_view fields) {
@@ -44,4 +46,11 @@ void TraceWriter::write(std::string_view kind, std::string_view fields) {
     std::fflush(file);
 }
 
-}  // namespace quillamore
+void announceSceneChanges() {
+    // A transition only stands in for the scene coming in, which is announced when it takes over.
+    Director::getInstance()->setSceneChangedHandler([](Scene* scene) {
+        if (scene && !dynamic_cast<TransitionScene*>(scene)) Events::emit("scene", scene->layerClassName());
+    });
+}
+
+}  // namespace engine

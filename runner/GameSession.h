@@ -1,0 +1,66 @@
+#pragma once
+// One run of the game as the host starts it: services over the asset and data folders, the trace,
+// renderer initialisation, then frames of 1/60 s. Game time is the runner's frame count, so a
+// script plays the same way every time. Destroying the session tears the engine and the game down
+// so that another session (a test) starts afresh.
+
+#include <engine/base/Geometry.h>
+#include <engine/services/TraceWriter.h>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace quillamore::runner {
+
+struct SessionOptions {
+    std::string assetFolder;
+    std::string dataFolder;
+    std::string language;   // empty: from the environment
+    std::string traceFile;  // empty: no trace
+    int frameWidth = 640;
+    int frameHeight = 960;
+    std::uint32_t seed = 1;
+    bool audioDevice = false;
+};
+
+class GameSession {
+public:
+    static constexpr float kFrame = 1.0f / 60;
+
+    explicit GameSession(SessionOptions options);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // False when the trace file could not be opened (the session still runs).
+    bool traceOpen() const { return !options_.traceFile.empty() && trace_ != nullptr; }
+    const SessionOptions& options() const { return options_; }
+
+    // One frame of game time; the director only advances while it animates.
+    void tick();
+    std::uint64_t frames() const { return frames_.load(); }
+    double seconds() const { return static_cast<double>(frames_.load()) / 60.0; }
+
+    // Design space (768 x 1024, origin bottom left) to frame pixels (origin top left).
+    engine::Vec2 toFramePixels(float x, float y) const;
+    // One finger (id 0) in frame pixels, as the host reports it.
+    void touchDown(engine::Vec2 framePixels);
+    void touchMove(engine::Vec2 framePixels);
+    void touchUp(engine::Vec2 framePixels);
+    void backKey();
+    void accelerate(float x, float y, float z);
+    void hostMessage(const std::string& json);
+    void enterBackground();
+    void enterForeground();
+    // The rendering surface is re-created: renderer initialisation runs again.
+    void recreateSurface();
+
+private:
+    SessionOptions options_;
+    std::atomic<std::uint64_t> frames_{0};
+    std::unique_ptr<engine::TraceWriter> trace_;
+};
+
+}  // namespace quillamore::runner

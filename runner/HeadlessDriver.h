@@ -1,0 +1,25 @@
+#pragma once
+// Frames with no window: nothing is drawn until a shot asks for a picture.
+
+#include "FrameDriver.h"
+#include "FrameOutput.h"
+#include "GameSession.h"
+
+#include <memory>
+
+namespace quillamore::runner {
+
+class HeadlessDriver final : public FrameDriver {
+public:
+    explicit HeadlessDriver(GameSession& session) : session_(session) {}
+
+    void touch(TouchPhase phase, engine::Vec2 framePixels) override;
+    bool frame() override;
+    bool shot(const std::string& path, std::string& error) override;
+
+private:
+    GameSession& session_;
+    std::unique_ptr<FrameOutput> output_;  // made on the first shot
+};
+
+}  // namespace quillamore::runner

@@ -1,0 +1,104 @@
+#include "Options.h"
+
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string_view>
+
+namespace quillamore::runner {
+namespace {
+
+template <class Number>
+bool parseWhole(std::string_view text, Number& out) {
+    if (text.empty()) return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+bool parseFrame(std::string_view text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    return parseWhole(text.substr(0, x), width) && parseWhole(text.substr(x + 1), height) && width > 0 &&
+           height > 0 && width <= 16384 && height <= 16384;
+}
+
+bool isLanguageCode(std::string_view text) {
+    return text.size() == 2 && std::isalpha(static_cast<unsigned char>(text[0])) &&
+           std::isalpha(static_cast<unsigned char>(text[1]));
+}
+
+}  // namespace
+
+std::string defaultAssetFolder() {
+    return QUILLAMORE_DEFAULT_ASSETS;
+}
+
+std::string defaultDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return (std::filesystem::path(xdg) / "quillamore").string();
+    const char* home = std::getenv("HOME");
+    const std::filesystem::path base =
+        home && *home ? std::filesystem::path(home) : std::filesystem::temp_directory_path();
+    return (base / ".local/share/quillamore").string();
+}
+
+const char* usageText() {
+    return "usage: quillamore [--headless] [--script FILE] [--trace FILE] [--assets DIR] [--data DIR]\n"
+           "                  [--lang CODE] [--frame WxH] [--seed N]\n";
+}
+
+OptionsResult parseOptions(const std::vector<std::string>& args) {
+    OptionsResult result;
+    Options& o = result.options;
+    // Each option that takes a value: where it goes; false when the value is bad.
+    auto into = [](std::string& field) {
+        return [&field](const std::string& value) {
+            field = value;
+            return !value.empty();
+        };
+    };
+    const std::map<std::string, std::function<bool(const std::string&)>, std::less<>> valued = {
+        {"--script", into(o.scriptFile)},
+        {"--trace", into(o.traceFile)},
+        {"--assets", into(o.assetFolder)},
+        {"--data", into(o.dataFolder)},
+        {"--lang",
+         [&](const std::string& v) {
+             if (!isLanguageCode(v)) return false;
+             o.language = v;
+             return true;
+         }},
+        {"--frame", [&](const std::string& v) { return parseFrame(v, o.frameWidth, o.frameHeight); }},
+        {"--seed", [&](const std::string& v) { return parseWhole(v, o.seed); }},
+    };
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (auto found = valued.find(arg); found != valued.end()) {
+            if (i + 1 >= args.size()) {
+                result.error = arg + " needs a value";
+                return result;
+            }
+            const std::string& value = args[++i];
+            if (!found->second(value)) {
+                result.error = "bad value for " + arg + ": '" + value + "'";
+                return result;
+            }
+        } else {
+            result.error = "unknown option '" + arg + "'";
+            return result;
+        }
+    }
+    if (o.assetFolder.empty()) o.assetFolder = defaultAssetFolder();
+    if (o.dataFolder.empty()) o.dataFolder = defaultDataFolder();
+    return result;
+}
+
+}  // namespace quillamore::runner

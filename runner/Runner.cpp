@@ -1,0 +1,130 @@
+#include "Runner.h"
+
+#include "GameSession.h"
+#include "HeadlessDriver.h"
+#include "Script.h"
+#include "ScriptPlayer.h"
+#include "SdlWindow.h"
+#include "Tour.h"
+#include "WindowDriver.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+namespace quillamore::runner {
+namespace {
+
+bool readFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return true;
+}
+
+std::string makeTourFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quillamore-tour-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
+}  // namespace
+
+int runQuillamore(const Options& options, std::ostream& out, std::ostream& err) {
+    if (options.help) {
+        out << usageText();
+        return 0;
+    }
+
+    // Parse everything first: a bad line is reported before the game starts.
+    ParsedScript script;
+    const bool scripted = !options.scriptFile.empty();
+    if (scripted) {
+        std::string text;
+        if (!readFile(options.scriptFile, text)) {
+            err << "quillamore: cannot read script " << options.scriptFile << "\n";
+            return kExitUsage;
+        }
+        script = parseScript(text);
+        if (script.error) {
+            err << script.error->describe() << "\n";
+            return kExitUsage;
+        }
+    }
+
+    std::unique_ptr<SdlWindow> window;
+    if (!options.headless) {
+        std::string why;
+        window = SdlWindow::open(options.frameWidth, options.frameHeight, why);
+        if (!window && displayAvailable()) err << "quillamore: no window (" << why << "), running headless\n";
+    }
+
+    std::filesystem::path outputFolder = std::filesystem::current_path();
+    const bool touring = !scripted && !window;
+    if (touring) {
+        script = parseScript(tourScript());
+        outputFolder = makeTourFolder();
+        if (outputFolder.empty()) {
+            err << "quillamore: cannot make a folder for the tour's screenshots\n";
+            return 1;
+        }
+        out << "tour screenshots: " << outputFolder.string() << std::endl;
+    }
+    // No sound card is needed without a window.
+    if (!window) ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+
+    SessionOptions sessionOptions;
+    sessionOptions.assetFolder = options.assetFolder;
+    sessionOptions.dataFolder = options.dataFolder;
+    sessionOptions.language = options.language;
+    sessionOptions.traceFile = options.traceFile;
+    sessionOptions.frameWidth = options.frameWidth;
+    sessionOptions.frameHeight = options.frameHeight;
+    sessionOptions.seed = options.seed;
+    sessionOptions.audioDevice = window != nullptr;
+    GameSession session(sessionOptions);
+    if (!options.traceFile.empty() && !session.traceOpen()) {
+        err << "quillamore: cannot write the trace " << options.traceFile << "\n";
+        return kExitUsage;
+    }
+
+    std::unique_ptr<FrameDriver> driver;
+    if (window) {
+        std::string why;
+        driver = WindowDriver::create(*window, session, !scripted, why);
+        if (!driver) {
+            err << "quillamore: " << why << " (--headless runs without a window)\n";
+            return 1;
+        }
+    } else {
+        driver = std::make_unique<HeadlessDriver>(session);
+    }
+
+    if (!scripted && !touring) {
+        while (driver->frame()) {
+        }
+        return 0;
+    }
+    ScriptPlayer player(session, *driver, outputFolder);
+    const PlayResult result = player.play(script.commands);
+    if (result.error) {
+        err << result.error->describe() << "\n";
+        return kExitUsage;
+    }
+    return 0;
+}
+
+int runQuillamore(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    const OptionsResult parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.ok()) {
+        err << "quillamore: " << parsed.error << "\n" << usageText();
+        return kExitUsage;
+    }
+    return runQuillamore(parsed.options, out, err);
+}
+
+}  // namespace quillamore::runner

@@ -1,0 +1,206 @@
+#include "Script.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace quillamore::runner {
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r";
+
+std::string_view trim(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+// Splits off the first word; rest keeps everything after the blanks that follow it.
+std::string_view firstWord(std::string_view text, std::string_view& rest) {
+    const std::size_t end = text.find_first_of(kBlanks);
+    if (end == std::string_view::npos) {
+        rest = {};
+        return text;
+    }
+    rest = trim(text.substr(end));
+    return text.substr(0, end);
+}
+
+std::vector<std::string_view> words(std::string_view text) {
+    std::vector<std::string_view> out;
+    while (!(text = trim(text)).empty()) {
+        std::string_view rest;
+        out.push_back(firstWord(text, rest));
+        text = rest;
+    }
+    return out;
+}
+
+bool toFloat(std::string_view text, float& out) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+}
+
+bool toInt(std::string_view text, int& out) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+bool toFrames(std::string_view text, int& frames) {
+    float seconds = 0;
+    if (!toFloat(text, seconds) || seconds < 0 || seconds > 24 * 3600) return false;
+    frames = static_cast<int>(std::lround(seconds * kFramesPerSecond));
+    return true;
+}
+
+struct CommandWord {
+    std::string_view name;
+    CommandKind kind;
+};
+
+constexpr CommandWord kCommands[] = {
+    {"wait", CommandKind::Wait},
+    {"down", CommandKind::Down},
+    {"move", CommandKind::Move},
+    {"up", CommandKind::Up},
+    {"tap", CommandKind::Tap},
+    {"drag", CommandKind::Drag},
+    {"back", CommandKind::Back},
+    {"shake", CommandKind::Shake},
+    {"host", CommandKind::Host},
+    {"background", CommandKind::Background},
+    {"foreground", CommandKind::Foreground},
+    {"surface", CommandKind::Surface},
+    {"type", CommandKind::Type},
+    {"submit", CommandKind::Submit},
+    {"dump", CommandKind::Dump},
+    {"shot", CommandKind::Shot},
+};
+
+// Reads the first count words as numbers into command.values.
+bool readNumbers(const std::vector<std::string_view>& args, std::size_t count, Command& command,
+                 std::string& error) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!toFloat(args[i], command.values[i])) {
+            error = "bad number '" + std::string(args[i]) + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string ScriptError::describe() const {
+    return "script:" + std::to_string(line) + ": " + message;
+}
+
+std::optional<Command> parseLine(std::string_view line, int number, std::string& error) {
+    error.clear();
+    line = trim(line);
+    if (line.empty() || line.front() == '#') return std::nullopt;
+
+    std::string_view rest;
+    const std::string_view name = firstWord(line, rest);
+    const CommandWord* word = nullptr;
+    for (const CommandWord& candidate : kCommands)
+        if (candidate.name == name) word = &candidate;
+    if (!word) {
+        error = "unknown command '" + std::string(name) + "'";
+        return std::nullopt;
+    }
+
+    Command command;
+    command.kind = word->kind;
+    command.line = number;
+
+    // These take the rest of the line as it is, '#' included (JSON and typed text may hold one).
+    switch (word->kind) {
+        case CommandKind::Host:
+            if (rest.empty()) error = "expected host JSON";
+            command.text = rest;
+            return error.empty() ? std::optional(command) : std::nullopt;
+        case CommandKind::Type: {
+            std::string_view text;
+            const std::string_view tag = firstWord(rest, text);
+            if (rest.empty()) {
+                error = "expected type TAG TEXT";
+            } else if (!toInt(tag, command.tag)) {
+                error = "bad tag '" + std::string(tag) + "'";
+            }
+            command.text = text;
+            return error.empty() ? std::optional(command) : std::nullopt;
+        }
+        case CommandKind::Dump:
+        case CommandKind::Shot:
+            if (rest.empty()) error = "expected " + std::string(name) + " FILE";
+            command.text = rest;
+            return error.empty() ? std::optional(command) : std::nullopt;
+        default:
+            break;
+    }
+
+    // The others are words and numbers, with an optional trailing comment.
+    if (const std::size_t hash = rest.find('#'); hash != std::string_view::npos) rest = rest.substr(0, hash);
+    const std::vector<std::string_view> args = words(rest);
+    auto expect = [&](std::size_t count, const std::string& usage) {
+        if (args.size() != count) error = "expected " + usage;
+        return args.size() == count;
+    };
+    auto quoted = [](std::string_view word) {
+        std::string out(1, '\'');
+        out.append(word);
+        out += '\'';
+        return out;
+    };
+    switch (word->kind) {
+        case CommandKind::Wait:
+            if (expect(1, "wait S") && !toFrames(args[0], command.frames))
+                error = "bad seconds " + quoted(args[0]);
+            break;
+        case CommandKind::Down:
+        case CommandKind::Move:
+        case CommandKind::Up:
+        case CommandKind::Tap:
+            if (expect(2, std::string(name) + " X Y")) readNumbers(args, 2, command, error);
+            break;
+        case CommandKind::Drag:
+            if (expect(5, "drag X1 Y1 X2 Y2 S") && readNumbers(args, 4, command, error) &&
+                !toFrames(args[4], command.frames))
+                error = "bad seconds " + quoted(args[4]);
+            break;
+        case CommandKind::Shake:
+            if (args.empty())
+                command.values = {3, 3, 3, 0};
+            else if (expect(3, "shake or shake X Y Z"))
+                readNumbers(args, 3, command, error);
+            break;
+        case CommandKind::Submit:
+            if (expect(1, "submit TAG") && !toInt(args[0], command.tag)) error = "bad tag " + quoted(args[0]);
+            break;
+        default:  // back, background, foreground, surface
+            if (!args.empty()) error = quoted(name) + " takes no arguments";
+            break;
+    }
+    if (!error.empty()) return std::nullopt;
+    return command;
+}
+
+ParsedScript parseScript(std::string_view text) {
+    ParsedScript parsed;
+    std::size_t start = 0;
+    for (int number = 1;; ++number) {
+        const std::size_t end = text.find('\n', start);
+        std::string error;
+        if (auto command = parseLine(text.substr(start, end - start), number, error)) {
+            parsed.commands.push_back(std::move(*command));
+        } else if (!error.empty()) {
+            parsed.commands.clear();
+            parsed.error = ScriptError{number, error};
+            return parsed;
+        }
+        if (end == std::string_view::npos) return parsed;
+        start = end + 1;
+    }
+}
+
+}  // namespace quillamore::runner

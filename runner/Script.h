@@ -1,0 +1,61 @@
+#pragma once
+// The script language: one command a line, '#' starts a comment. Coordinates are in the 768 x 1024
+// design space; time is counted in frames of 1/60 s. The whole script is parsed before anything runs,
+// so a typo late in a long script costs nothing.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillamore::runner {
+
+inline constexpr int kFramesPerSecond = 60;
+
+enum class CommandKind {
+    Wait,
+    Down,
+    Move,
+    Up,
+    Tap,
+    Drag,
+    Back,
+    Shake,
+    Host,
+    Background,
+    Foreground,
+    Surface,
+    Type,
+    Submit,
+    Dump,
+    Shot,
+};
+
+struct Command {
+    CommandKind kind = CommandKind::Wait;
+    int line = 0;
+    std::array<float, 4> values{};  // touch points (x, y[, x2, y2]) or acceleration (x, y, z)
+    int frames = 0;                 // wait, drag
+    int tag = 0;                    // type, submit
+    std::string text;               // host JSON, typed text, file name
+};
+
+struct ScriptError {
+    int line = 0;
+    std::string message;
+    // "script:LINE: message", as printed.
+    std::string describe() const;
+};
+
+struct ParsedScript {
+    std::vector<Command> commands;
+    std::optional<ScriptError> error;  // the first bad line; commands is then empty
+};
+
+ParsedScript parseScript(std::string_view text);
+
+// One line; nullopt for a blank or comment line.
+std::optional<Command> parseLine(std::string_view line, int number, std::string& error);
+
+}  // namespace quillamore::runner

@@ -1,0 +1,39 @@
+#pragma once
+// Carries out a parsed script on a game session, frame by frame.
+
+#include "FrameDriver.h"
+#include "GameSession.h"
+#include "Script.h"
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace quillamore::runner {
+
+struct PlayResult {
+    std::optional<ScriptError> error;  // a line that could not be carried out; the run stopped there
+    bool windowClosed = false;
+};
+
+class ScriptPlayer {
+public:
+    // Relative dump and shot files are written under outputFolder.
+    ScriptPlayer(GameSession& session, FrameDriver& driver, std::filesystem::path outputFolder);
+
+    PlayResult play(const std::vector<Command>& commands);
+
+private:
+    // False when the window closed.
+    bool frames(int count);
+    // A design-space point, mapped as a finger on the device.
+    void touch(TouchPhase phase, float x, float y);
+    std::optional<std::string> carryOut(const Command& command, bool& closed);
+    std::string outputPath(const std::string& file) const;
+
+    GameSession& session_;
+    FrameDriver& driver_;
+    std::filesystem::path outputFolder_;
+};
+
+}  // namespace quillamore::runner

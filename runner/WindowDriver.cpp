@@ -1,0 +1,172 @@
+#include "WindowDriver.h"
+
+#include <engine/services/DesktopPlatform.h>
+#include <engine/services/Log.h>
+#include <engine/services/Services.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace quillamore::runner {
+namespace {
+constexpr const char* kHostMessage = R"({"calling_method_name":"ChangeLabelSelector"})";
+// The mouse id of the script's own events, so they pass while the player's mouse is ignored.
+constexpr Uint32 kScriptMouse = 0x5c121;
+}  // namespace
+
+std::unique_ptr<WindowDriver> WindowDriver::create(SdlWindow& window, GameSession& session, bool interactive,
+                                                   std::string& error) {
+    auto output = FrameOutput::createForWindow(window.handle(), error);
+    if (!output) return nullptr;
+    return std::unique_ptr<WindowDriver>(new WindowDriver(window, session, interactive, std::move(output)));
+}
+
+WindowDriver::WindowDriver(SdlWindow& window, GameSession& session, bool interactive,
+                           std::unique_ptr<FrameOutput> output)
+    : window_(window), session_(session), interactive_(interactive), output_(std::move(output)) {}
+
+bool WindowDriver::frame() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        if (!handle(event)) return false;
+    session_.tick();
+    showMessageBoxes();
+    output_->present();
+    pace();
+    return true;
+}
+
+bool WindowDriver::shot(const std::string& path, std::string& error) {
+    return output_->shot(path, error);
+}
+
+void WindowDriver::touch(TouchPhase phase, engine::Vec2 framePixels) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_.handle(), &width, &height);
+    const SessionOptions& options = session_.options();
+    const int x = static_cast<int>(std::lround(framePixels.x * width / options.frameWidth));
+    const int y = static_cast<int>(std::lround(framePixels.y * height / options.frameHeight));
+    SDL_Event event{};
+    if (phase == TouchPhase::Move) {
+        SDL_MouseMotionEvent& motion = event.motion;
+        motion.type = SDL_MOUSEMOTION;
+        motion.timestamp = SDL_GetTicks();
+        motion.windowID = SDL_GetWindowID(window_.handle());
+        motion.which = kScriptMouse;
+        motion.state = SDL_BUTTON_LMASK;
+        motion.x = x;
+        motion.y = y;
+    } else {
+        SDL_MouseButtonEvent& button = event.button;
+        button.type = phase == TouchPhase::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        button.timestamp = SDL_GetTicks();
+        button.windowID = SDL_GetWindowID(window_.handle());
+        button.which = kScriptMouse;
+        button.button = SDL_BUTTON_LEFT;
+        button.state = phase == TouchPhase::Down ? SDL_PRESSED : SDL_RELEASED;
+        button.clicks = 1;
+        button.x = x;
+        button.y = y;
+    }
+    if (SDL_PushEvent(&event) < 0) engine::log("cannot queue the script's touch: %s", SDL_GetError());
+}
+
+bool WindowDriver::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (interactive_ || event.button.which == kScriptMouse) handleMouse(event);
+            return true;
+        case SDL_MOUSEMOTION:
+            if (interactive_ || event.motion.which == kScriptMouse) handleMouse(event);
+            return true;
+        default:
+            break;
+    }
+    if (!interactive_ || event.type != SDL_KEYDOWN || event.key.repeat) return true;
+
+    switch (event.key.keysym.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_BACKSPACE:
+            session_.backKey();
+            break;
+        case SDLK_s:
+            session_.accelerate(3, 3, 3);
+            break;
+        case SDLK_h:
+            session_.hostMessage(kHostMessage);
+            break;
+        case SDLK_F12:
+            screenshot();
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+// The left button is the finger; window coordinates scale to frame pixels in case the window
+// manager gave the window another size.
+void WindowDriver::handleMouse(const SDL_Event& event) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_.handle(), &width, &height);
+    const SessionOptions& options = session_.options();
+    auto toFrame = [&](int x, int y) {
+        return engine::Vec2(static_cast<float>(x) * options.frameWidth / std::max(width, 1),
+                            static_cast<float>(y) * options.frameHeight / std::max(height, 1));
+    };
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                session_.touchDown(toFrame(event.button.x, event.button.y));
+                fingerDown_ = true;
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (fingerDown_) session_.touchMove(toFrame(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT && fingerDown_) {
+                session_.touchUp(toFrame(event.button.x, event.button.y));
+                fingerDown_ = false;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowDriver::screenshot() {
+    const std::filesystem::path path =
+        std::filesystem::path(session_.options().dataFolder) /
+        ("screenshot-" + std::to_string(session_.frames()) + "-" + std::to_string(++screenshots_) + ".png");
+    std::string error;
+    if (output_->shot(path.string(), error))
+        engine::log("screenshot saved to %s", path.c_str());
+    else
+        engine::log("screenshot failed: %s", error.c_str());
+}
+
+// Message boxes never block the frame loop: the latest one shows in the title bar.
+void WindowDriver::showMessageBoxes() {
+    auto* platform = dynamic_cast<engine::DesktopPlatform*>(&engine::services().platform());
+    if (!platform) return;
+    const auto boxes = platform->takeMessageBoxes();
+    if (!boxes.empty()) window_.setTitle("Quillamore - " + boxes.back().title + ": " + boxes.back().message);
+}
+
+void WindowDriver::pace() {
+    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+    const std::uint64_t period = frequency / 60;
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    if (nextFrameAt_ == 0 || now > nextFrameAt_ + period) nextFrameAt_ = now;  // first frame, or fell behind
+    nextFrameAt_ += period;
+    if (nextFrameAt_ > now) SDL_Delay(static_cast<Uint32>((nextFrameAt_ - now) * 1000 / frequency));
+}
+
+}  // namespace quillamore::runner

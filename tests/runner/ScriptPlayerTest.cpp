@@ -1,0 +1,235 @@
+#include "GameSession.h"
+#include "HeadlessDriver.h"
+#include "Options.h"
+#include "ScriptPlayer.h"
+#include "TempFolder.h"
+#include "app/MessageBridge.h"
+
+#include <engine/base/Director.h>
+#include <engine/input/Touch.h>
+#include <engine/scene/EditBox.h>
+#include <engine/scene/Layer.h>
+#include <engine/scene/Scene.h>
+#include <engine/services/Log.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quillamore::runner {
+namespace {
+
+using testing_support::TempFolder;
+
+struct Report {
+    char what;  // d, m, u: touch phases; b: back key; a: acceleration
+    engine::Vec2 at;
+    std::uint64_t frame;
+    bool operator==(const Report&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Report& r) {
+    return out << r.what << "(" << r.at.x << ", " << r.at.y << ")@" << r.frame;
+}
+
+// Hears every finger, back key and shake, with the frame it came in.
+class ListeningLayer : public engine::Layer {
+public:
+    static ListeningLayer* create(const GameSession& session, std::vector<Report>& reports) {
+        auto* layer = engine::createAutoreleased<ListeningLayer>();
+        if (layer) {
+            layer->session_ = &session;
+            layer->reports_ = &reports;
+        }
+        return layer;
+    }
+    bool init() override {
+        if (!Layer::init()) return false;
+        setTouchMode(TouchMode::OneByOne);
+        setTouchEnabled(true);
+        setKeypadEnabled(true);
+        setAccelerometerEnabled(true);
+        return true;
+    }
+    const char* typeName() const override { return "ListeningLayer"; }
+
+    bool touchBegan(engine::Touch* touch) override { return add('d', touch->getLocation()), true; }
+    void touchMoved(engine::Touch* touch) override { add('m', touch->getLocation()); }
+    void touchEnded(engine::Touch* touch) override { add('u', touch->getLocation()); }
+    void keyBackClicked() override { add('b', {}); }
+    void didAccelerate(const engine::Acceleration& a) override {
+        add('a', engine::Vec2(static_cast<float>(a.x), static_cast<float>(a.y)));
+        lastZ = a.z;
+    }
+    double lastZ = 0;
+
+protected:
+    ListeningLayer() = default;
+    template <class T, class... Args>
+    friend T* engine::createAutoreleased(Args&&... args);
+
+private:
+    void add(char what, engine::Vec2 at) { reports_->push_back({what, at, session_->frames()}); }
+    const GameSession* session_ = nullptr;
+    std::vector<Report>* reports_ = nullptr;
+};
+
+struct DelegateLog : engine::EditBoxDelegate {
+    void editBoxEditingDidBegin(engine::EditBox*) override { calls.push_back("begin"); }
+    void editBoxEditingDidEnd(engine::EditBox*) override { calls.push_back("end"); }
+    void editBoxTextChanged(engine::EditBox*, const std::string& text) override {
+        calls.push_back("changed " + text);
+    }
+    void editBoxReturn(engine::EditBox*) override { calls.push_back("return"); }
+    std::vector<std::string> calls;
+};
+
+// The game starts as usual, then a scene of our own takes over so every input can be seen.
+class ScriptPlayerTest : public testing::Test {
+protected:
+    void start(int frameWidth = 640, int frameHeight = 960) {
+        engine::setLogToStandardError(false);
+        SessionOptions options;
+        options.assetFolder = defaultAssetFolder();
+        options.dataFolder = folder.file("data");
+        options.frameWidth = frameWidth;
+        options.frameHeight = frameHeight;
+        session = std::make_unique<GameSession>(options);
+        driver = std::make_unique<HeadlessDriver>(*session);
+
+        engine::Scene* scene = engine::Scene::create();
+        layer = ListeningLayer::create(*session, reports);
+        scene->addChild(layer);
+        box = engine::EditBox::create(engine::Size(100, 30), "field.png");
+        box->setTag(9);
+        box->setDelegate(&delegate);
+        layer->addChild(box);
+        engine::Director::getInstance()->replaceScene(scene);
+        driver->frame();
+        ASSERT_EQ(engine::Director::getInstance()->getRunningScene(), scene);
+    }
+    void stop() {
+        if (box) box->setDelegate(nullptr);
+        box = nullptr;
+        layer = nullptr;
+        driver.reset();
+        session.reset();
+        engine::setLogToStandardError(true);
+    }
+    void TearDown() override { stop(); }
+
+    PlayResult play(const std::string& text) {
+        const ParsedScript script = parseScript(text);
+        EXPECT_FALSE(script.error) << script.error->describe();
+        ScriptPlayer player(*session, *driver, folder.path());
+        return player.play(script.commands);
+    }
+
+    TempFolder folder;
+    std::unique_ptr<GameSession> session;
+    std::unique_ptr<HeadlessDriver> driver;
+    std::vector<Report> reports;
+    ListeningLayer* layer = nullptr;
+    engine::EditBox* box = nullptr;
+    DelegateLog delegate;
+};
+
+TEST_F(ScriptPlayerTest, TapIsDownThenUpOneFrameLaterAndEachPhaseRunsAFrame) {
+    start();
+    const std::uint64_t t = session->frames();
+    ASSERT_FALSE(play("tap 384 512\ndown 96 128\nmove 672 128\nup 672 896\n").error);
+    EXPECT_EQ(reports, (std::vector<Report>{{'d', {160, 240}, t},
+                                            {'u', {160, 240}, t + 1},
+                                            {'d', {40, 60}, t + 2},
+                                            {'m', {280, 60}, t + 3},
+                                            {'u', {280, 420}, t + 4}}));
+    EXPECT_EQ(session->frames(), t + 5);
+}
+
+TEST_F(ScriptPlayerTest, DragMovesEveryFrameAlongTheLine) {
+    start();
+    const std::uint64_t t = session->frames();
+    ASSERT_FALSE(play("drag 96 128 672 896 0.05\n").error);  // three frames
+    EXPECT_EQ(reports, (std::vector<Report>{{'d', {40, 60}, t},
+                                            {'m', {120, 180}, t + 1},
+                                            {'m', {200, 300}, t + 2},
+                                            {'m', {280, 420}, t + 3},
+                                            {'u', {280, 420}, t + 4}}));
+    EXPECT_EQ(session->frames(), t + 5);
+}
+
+// The design space lands on the same window points whatever the frame, as a finger on any device.
+TEST_F(ScriptPlayerTest, DesignSpaceMapsToWindowPointsOnEveryFrameSize) {
+    for (auto [width, height] : {std::pair{640, 960}, {768, 1024}, {1080, 1920}, {480, 320}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        reports.clear();
+        start(width, height);
+        ASSERT_FALSE(play("tap 192 768\n").error);
+        ASSERT_EQ(reports.size(), 2u);
+        EXPECT_NEAR(reports[0].at.x, 80, 1e-3);
+        EXPECT_NEAR(reports[0].at.y, 360, 1e-3);
+        stop();
+    }
+}
+
+TEST_F(ScriptPlayerTest, BackAndShakeReachTheLayerWithoutAFrame) {
+    start();
+    const std::uint64_t t = session->frames();
+    ASSERT_FALSE(play("back\nshake\nshake 1 -2 0.5\n").error);
+    EXPECT_EQ(reports, (std::vector<Report>{{'b', {}, t}, {'a', {3, 3}, t}, {'a', {1, -2}, t}}));
+    EXPECT_DOUBLE_EQ(layer->lastZ, 0.5);
+    EXPECT_EQ(session->frames(), t);
+}
+
+TEST_F(ScriptPlayerTest, HostMessagesReachTheBridgeAndPauseResumeDriveTheApplication) {
+    start();
+    std::vector<std::string> heard;
+    MessageBridge::registerSelector(
+        "test", "Probe", layer,
+        [&heard](engine::Node*, const std::string& params) { heard.push_back(params); });
+    ASSERT_FALSE(play(R"(host {"calling_method_name":"Probe","calling_method_params":"a # b"})"
+                      "\nwait 0.02\n")
+                     .error);
+    EXPECT_EQ(heard, std::vector<std::string>{"a # b"});
+
+    engine::Director* director = engine::Director::getInstance();
+    ASSERT_FALSE(play("background\n").error);
+    EXPECT_FALSE(director->isAnimating());
+    const unsigned long directorFrames = director->getFrameCount();
+    const std::uint64_t t = session->frames();
+    ASSERT_FALSE(play("wait 0.5\nforeground\n").error);
+    EXPECT_EQ(session->frames(), t + 30);  // game time goes on; the director's frames do not
+    EXPECT_EQ(director->getFrameCount(), directorFrames);
+    EXPECT_TRUE(director->isAnimating());
+    MessageBridge::removeGroup("test");
+}
+
+TEST_F(ScriptPlayerTest, TypeAndSubmitGoThroughTheEditBoxAsTyping) {
+    start();
+    ASSERT_FALSE(play("type 9 Anna #1\ntype 9 Anna B\nsubmit 9\n").error);
+    EXPECT_EQ(box->getText(), "Anna B");
+    EXPECT_EQ(delegate.calls,
+              (std::vector<std::string>{"begin", "changed Anna #1", "changed Anna B", "end", "return"}));
+}
+
+TEST_F(ScriptPlayerTest, StopsAtTheFirstLineThatCannotBeCarriedOut) {
+    start();
+    const PlayResult result = play("wait 0.1\ntype 8 x\nback\n");
+    ASSERT_TRUE(result.error);
+    EXPECT_EQ(result.error->describe(), "script:2: no edit box with tag 8 in the running scene");
+    EXPECT_TRUE(reports.empty());  // the back key after it never came
+}
+
+TEST_F(ScriptPlayerTest, RelativeFilesGoUnderTheOutputFolder) {
+    start();
+    ASSERT_FALSE(play("dump sub.json\n").error);
+    EXPECT_NE(folder.read("sub.json").find("\"ListeningLayer\""), std::string::npos);
+    const PlayResult result = play("dump missing-folder/x.json\n");
+    ASSERT_TRUE(result.error);
+    EXPECT_NE(result.error->message.find("cannot write"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quillamore::runner
