@@ -16,6 +16,8 @@
 #include <engine/scene/Sprite.h>
 #include <engine/services/Log.h>
 
+#include "support/AllocationCount.h"
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -23,25 +25,6 @@
 #include <cstdlib>
 #include <new>
 #include <vector>
-
-namespace {
-std::atomic<std::size_t> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -158,12 +141,12 @@ void BM_DrawBusyScreenOffscreen(benchmark::State& state) {
     }
     screen.draw();  // uploads every texture once
     std::size_t frames = 0;
-    const std::size_t before = allocations.load();
+    const std::size_t before = bench_support::allocationCount();
     for (auto _ : state) {
         screen.draw();
         ++frames;
     }
-    const std::size_t after = allocations.load();
+    const std::size_t after = bench_support::allocationCount();
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(after - before) / static_cast<double>(frames ? frames : 1));
     state.counters["draw_calls"] = benchmark::Counter(static_cast<double>(screen.drawCalls()));

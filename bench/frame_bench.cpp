@@ -14,26 +14,13 @@
 #include <engine/scene/Sprite.h>
 #include <engine/services/Log.h>
 
+#include "support/AllocationCount.h"
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
-
-namespace {
-std::atomic<std::size_t> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -97,12 +84,12 @@ private:
 void BM_BusyFrame(benchmark::State& state) {
     BusyScene scene;
     std::size_t frames = 0;
-    const std::size_t before = allocations.load();
+    const std::size_t before = bench_support::allocationCount();
     for (auto _ : state) {
         scene.frame();
         ++frames;
     }
-    const std::size_t after = allocations.load();
+    const std::size_t after = bench_support::allocationCount();
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(after - before) / static_cast<double>(frames ? frames : 1));
 }

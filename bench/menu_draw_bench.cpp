@@ -39,7 +39,10 @@ void BM_MainMenuWithLanguagePopupDraw(benchmark::State& state) {
     }
     quillamore::resetApplicationForTests();
 }
-BENCHMARK(BM_MainMenuWithLanguagePopupDraw)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MainMenuWithLanguagePopupDraw)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -1,7 +1,10 @@
 #include "toolkit/AISNavigation.h"
+#include "toolkit/AISTransition.h"
 
 #include <engine/base/Director.h>
 #include <engine/services/Log.h>
+
+static_assert(AISNavigation::kLastTransition == AISTransition::kLastKind, "one transition per kind");
 
 namespace {
 engine::Director& director() {
@@ -18,9 +21,12 @@ void AISNavigation::presentView(engine::Scene* scene, int transition, float dura
         engine::log("AISNavigation: unknown transition %d, scene not changed", transition);
         return;
     }
-    // The transition kinds come with the transitions work; until then the change is immediate.
-    (void)duration;
-    director().replaceScene(scene);
+    engine::TransitionScene* through = AISTransition::applyTransition(transition, duration, scene);
+    if (!through) {
+        engine::log("AISNavigation: transition %d refused the scene, scene not changed", transition);
+        return;
+    }
+    director().replaceScene(through);
 }
 
 void AISNavigation::pushView(engine::Scene* scene) {

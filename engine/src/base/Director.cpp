@@ -194,7 +194,8 @@ void Director::switchToPendingScene() {
         old->release();
     }
     runningScene_ = next;
-    next->onEnter();
+    // A scene that a transition brought in has been running since the transition began.
+    if (!next->isRunning()) next->onEnter();
     next->onEnterTransitionDidFinish();
     if (sceneChanged_) sceneChanged_(next);
 }

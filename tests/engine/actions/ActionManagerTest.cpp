@@ -175,7 +175,7 @@ TEST_F(ActionTest, SteadyFramesDoNotAllocate) {
     const int callsBefore = calls;
     long allocations = 0;
     {
-        AllocationCounter counter;
+        test_support::AllocationCounter counter;
         frames(120);
         allocations = counter.count();
     }

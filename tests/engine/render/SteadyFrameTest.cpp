@@ -31,7 +31,7 @@ TEST_F(SteadyFrameTest, RepeatedFramesAllocateNothing) {
     };
     for (int i = 0; i < 3; ++i) frame();
 
-    render_test::AllocationCounter counter;
+    test_support::AllocationCounter counter;
     for (int i = 0; i < 5; ++i) frame();
     EXPECT_EQ(counter.count(), 0);
 }

@@ -1,4 +1,4 @@
-#include "MenuTestAssets.h"
+#include "MenuScreenTest.h"
 #include "app/GameState.h"
 #include "app/MessageBridge.h"
 #include "menu/CharSelectionScreen.h"
@@ -20,7 +20,9 @@ namespace quillamore {
 namespace {
 
 using carousel::Animal;
-using Lines = std::vector<std::string>;
+using testing::contains;
+using testing::countMentioning;
+using testing::Lines;
 
 constexpr float kSx = 320.0f / 768, kSy = 480.0f / 1024, kMean = (kSx + kSy) / 2;
 
@@ -51,29 +53,9 @@ std::vector<testing::TestPicture> carouselPictures() {
     return pictures;
 }
 
-bool contains(const Lines& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-std::size_t countMentioning(const Lines& lines, const std::string& text) {
-    return std::count_if(lines.begin(), lines.end(),
-                         [&](const std::string& line) { return line.find(text) != std::string::npos; });
-}
-
-class CharSelectionTest : public ::testing::Test {
+class CharSelectionTest : public testing::MenuScreenTest {
 protected:
-    void SetUp() override {
-        restoreGameStateAtLoad();
-        MessageBridge::removeAll();
-        engine::Harness::Options options;
-        options.assetFolder = assets_.folder();
-        harness_ = std::make_unique<engine::Harness>(options);
-    }
-    void TearDown() override {
-        MessageBridge::removeAll();
-        harness_.reset();
-        restoreGameStateAtLoad();
-    }
+    CharSelectionTest() : MenuScreenTest(carouselPictures()) {}
 
     // Builds the screen and waits until it takes touches and every animal has grown in.
     void openScreen() {
@@ -83,10 +65,6 @@ protected:
         harness().events().clear();
     }
 
-    engine::Harness& harness() { return *harness_; }
-    std::string runningClass() const {
-        return engine::Director::getInstance()->getRunningScene()->layerClassName();
-    }
     CharSelectionScreen* screen() const {
         engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
         return scene->getChildren().empty() ? nullptr
@@ -117,9 +95,6 @@ protected:
         harness().step();
         harness().advance(0.7f);
     }
-
-    testing::MenuTestAssets assets_{carouselPictures()};
-    std::unique_ptr<engine::Harness> harness_;
 };
 
 TEST_F(CharSelectionTest, BuildingStartsTheCareAfreshButKeepsSlotZeroAndBathroomSlotsThreeFourSix) {

@@ -1,4 +1,4 @@
-#include "MenuTestAssets.h"
+#include "MenuScreenTest.h"
 #include "app/GameState.h"
 #include "app/MessageBridge.h"
 #include "app/Settings.h"
@@ -24,7 +24,9 @@
 namespace quillamore {
 namespace {
 
-using Lines = std::vector<std::string>;
+using testing::contains;
+using testing::countMentioning;
+using testing::Lines;
 
 constexpr float kSx = 320.0f / 768, kSy = 480.0f / 1024;
 
@@ -48,29 +50,9 @@ std::vector<testing::TestPicture> roomPictures() {
     };
 }
 
-std::size_t countMentioning(const Lines& lines, const std::string& text) {
-    return std::count_if(lines.begin(), lines.end(),
-                         [&](const std::string& line) { return line.find(text) != std::string::npos; });
-}
-
-bool contains(const Lines& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-class RoomSelectionTest : public ::testing::Test {
+class RoomSelectionTest : public testing::MenuScreenTest {
 protected:
-    void SetUp() override {
-        restoreGameStateAtLoad();
-        MessageBridge::removeAll();
-        engine::Harness::Options options;
-        options.assetFolder = assets_.folder();
-        harness_ = std::make_unique<engine::Harness>(options);
-    }
-    void TearDown() override {
-        MessageBridge::removeAll();
-        harness_.reset();
-        restoreGameStateAtLoad();
-    }
+    RoomSelectionTest() : MenuScreenTest(roomPictures()) {}
 
     // Builds the screen and waits until the room pictures have slid in.
     void openScreen() {
@@ -79,18 +61,6 @@ protected:
         harness().advance(1.0f);
         harness().events().clear();
     }
-
-    engine::Harness& harness() { return *harness_; }
-    std::string runningClass() const {
-        return engine::Director::getInstance()->getRunningScene()->layerClassName();
-    }
-    void sendHostBack() {
-        MessageBridge::receive(R"({"calling_method_name":"ChangeLabelSelector"})");
-        harness().step(2);
-    }
-
-    testing::MenuTestAssets assets_{roomPictures()};
-    std::unique_ptr<engine::Harness> harness_;
 };
 
 TEST_F(RoomSelectionTest, BuildingAsksForTheAdUnitAndTheHostCallsThenStopsSoundsOnce) {

@@ -108,7 +108,7 @@ TEST_F(NavigationTest, TransitionKindsOfTheTableReplaceTheScene) {
         SCOPED_TRACE(kind);
         JournalScene* next = JournalScene::create("kind " + std::to_string(kind), &journal_);
         AISNavigation::presentView(next, kind, 1.0f);
-        harness_.step();
+        harness_.step(60);  // the transition's second
         EXPECT_EQ(director().getRunningScene(), next);
         EXPECT_EQ(director().getSceneCount(), 1u);
     }

@@ -5,6 +5,7 @@
 #include <engine/base/Geometry.h>
 
 #include <cstddef>
+#include <span>
 
 namespace engine {
 
@@ -32,11 +33,32 @@ struct TexturedQuad {
     BlendFunc blend = BlendFunc::alphaNonPremultiplied();
 };
 
+struct MeshVertex {
+    Vec2 local;         // node space
+    Vec2 texturePixel;  // in the texture, in pixels, origin top left
+};
+
+// A textured mesh of quadrilateral cells, each cell two triangles sharing one diagonal: indices
+// come six to a cell as (a b c) (a c d), with a, b, c, d its corners round the cell. Grids draw
+// their deformed pictures this way.
+struct TexturedTriangles {
+    Texture2D* texture = nullptr;
+    std::span<const MeshVertex> vertices;
+    std::span<const int> indices;
+    AffineTransform nodeToWorld;
+    Color4B color;
+    BlendFunc blend = BlendFunc::alphaNonPremultiplied();
+};
+
 class Renderer {
 public:
     virtual ~Renderer() = default;
     virtual void drawQuad(const TexturedQuad& quad) = 0;
     virtual void drawSolidRect(const Rect& local, const AffineTransform& nodeToWorld, Color4B color) = 0;
+    // Renderers that cannot rasterise triangles get this default: each cell becomes one quad under
+    // the affine map that fits its four corners best (exact for parallelograms, which covers every
+    // moved, scaled or sheared tile).
+    virtual void drawTriangles(const TexturedTriangles& mesh);
 };
 
 // Draws nothing; counts what it was given. Used where only the walk of the scene matters.

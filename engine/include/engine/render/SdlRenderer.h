@@ -59,6 +59,7 @@ public:
 
     void drawQuad(const TexturedQuad& quad) override;
     void drawSolidRect(const Rect& local, const AffineTransform& nodeToWorld, Color4B color) override;
+    void drawTriangles(const TexturedTriangles& mesh) override;
 
     int widthPx() const { return width_; }
     int heightPx() const { return height_; }

@@ -34,7 +34,7 @@ void operator delete[](void* p, std::size_t) noexcept {
     std::free(p);
 }
 
-namespace actions_test {
+namespace test_support {
 
 AllocationCounter::AllocationCounter() {
     allocations = 0;
@@ -49,4 +49,4 @@ long AllocationCounter::count() const {
     return allocations.load();
 }
 
-}  // namespace actions_test
+}  // namespace test_support

@@ -1,0 +1,29 @@
+#include "SdlTextureCache.h"
+
+#include <engine/render/SdlBlendMode.h>
+#include <engine/render/SdlRenderer.h>
+#include <engine/resources/Texture2D.h>
+
+namespace engine {
+
+// Grid meshes go into the batch as they are: SDL_RenderGeometry takes triangles directly.
+void SdlRenderer::drawTriangles(const TexturedTriangles& mesh) {
+    const SDL_BlendMode mode = toSdlBlendMode(mesh.blend);
+    if (!mesh.texture || (mesh.color.a == 0 && (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD)))
+        return;
+    if (!textures_->isCurrent(*mesh.texture)) flush();
+    const SdlTextureCache::Entry* entry = textures_->find(*mesh.texture, frame_);
+    if (!entry) return;
+    useBatch(entry->texture, mode);
+    const int first = static_cast<int>(vertices_.size());
+    const SDL_Color color{mesh.color.r, mesh.color.g, mesh.color.b, mesh.color.a};
+    const auto w = static_cast<float>(entry->width), h = static_cast<float>(entry->height);
+    for (const MeshVertex& v : mesh.vertices) {
+        const Vec2 p = view_.toPixels(mesh.nodeToWorld.apply(v.local));
+        vertices_.push_back(
+            SDL_Vertex{SDL_FPoint{p.x, p.y}, color, SDL_FPoint{v.texturePixel.x / w, v.texturePixel.y / h}});
+    }
+    for (int i : mesh.indices) indices_.push_back(first + i);
+}
+
+}  // namespace engine
