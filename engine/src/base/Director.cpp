@@ -18,25 +18,28 @@
 namespace engine {
 
 namespace {
-Director* instance = nullptr;
+// reset() clears the pointer before the old director is destroyed, so code running during its
+// destruction sees no director.
+std::unique_ptr<Director>& instance() {
+    static std::unique_ptr<Director> director;
+    return director;
 }
+}  // namespace
 
 Director* Director::getInstance() {
-    if (!instance) instance = new Director();
-    return instance;
+    if (!instance()) instance().reset(new Director());
+    return instance().get();
 }
 
-Director* Director::getInstanceIfExists() { return instance; }
+Director* Director::getInstanceIfExists() { return instance().get(); }
 
 void Director::destroyInstance() {
-    if (!instance) {
+    if (!instance()) {
         AutoreleasePool::current().drain();
         return;
     }
-    instance->teardown();
-    Director* director = instance;
-    instance = nullptr;
-    delete director;
+    instance()->teardown();
+    instance().reset();
 }
 
 Director::Director()
@@ -52,7 +55,12 @@ Director::Director()
     scheduler_->scheduleUpdate([actions](float dt) { actions->update(dt); }, nullptr, INT_MIN, false);
 }
 
-Director::~Director() = default;
+Director::~Director() {
+    // At process exit without destroyInstance(), nodes that only running actions hold are freed here,
+    // while every subsystem they unregister from still exists.
+    actionManager_->removeAllActions();
+    scheduler_->unscheduleAll();
+}
 
 void Director::teardown() {
     // Scenes leave while every subsystem still exists, so their exit code can unregister itself.
