@@ -20,7 +20,9 @@ constexpr SettingEntry kSettings[] = {
 };
 }  // namespace
 
-const char* settingName(Setting which) { return kSettings[static_cast<int>(which)].name; }
+const char* settingName(Setting which) {
+    return kSettings[static_cast<int>(which)].name;
+}
 
 std::string setting(Setting which) {
     const SettingEntry& entry = kSettings[static_cast<int>(which)];

@@ -7,12 +7,12 @@
 namespace quillamore {
 
 enum class Setting {
-    AnalyticsEndpoint,   // QUILLAMORE_ANALYTICS_ENDPOINT
-    TrackingId,          // QUILLAMORE_TRACKING_ID
-    AnalyticsNumber,     // QUILLAMORE_ANALYTICS_NUMBER
-    FeedbackEndpoint,    // QUILLAMORE_FEEDBACK_ENDPOINT
-    FeedbackNamespace,   // QUILLAMORE_FEEDBACK_NAMESPACE
-    AdUnitId,            // QUILLAMORE_AD_UNIT_ID
+    AnalyticsEndpoint,  // QUILLAMORE_ANALYTICS_ENDPOINT
+    TrackingId,         // QUILLAMORE_TRACKING_ID
+    AnalyticsNumber,    // QUILLAMORE_ANALYTICS_NUMBER
+    FeedbackEndpoint,   // QUILLAMORE_FEEDBACK_ENDPOINT
+    FeedbackNamespace,  // QUILLAMORE_FEEDBACK_NAMESPACE
+    AdUnitId,           // QUILLAMORE_AD_UNIT_ID
 };
 
 // The environment variable's value when it is set, else the build's default.

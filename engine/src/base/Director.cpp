@@ -31,7 +31,9 @@ Director* Director::getInstance() {
     return instance().get();
 }
 
-Director* Director::getInstanceIfExists() { return instance().get(); }
+Director* Director::getInstanceIfExists() {
+    return instance().get();
+}
 
 void Director::destroyInstance() {
     if (!instance()) {
@@ -208,8 +210,12 @@ void Director::switchToPendingScene() {
     if (sceneChanged_) sceneChanged_(next);
 }
 
-void Director::pause() { paused_ = true; }
-void Director::resume() { paused_ = false; }
+void Director::pause() {
+    paused_ = true;
+}
+void Director::resume() {
+    paused_ = false;
+}
 
 void Director::purgeCachedData() {
     spriteFrameCache_->removeUnusedSpriteFrames();

@@ -70,8 +70,8 @@ bool Scheduler::isTargetPaused(const Ref* target) const {
     return std::find(pausedTargets_.begin(), pausedTargets_.end(), target) != pausedTargets_.end();
 }
 
-void Scheduler::schedule(std::function<void(float)> callback, Ref* target, const std::string& key, float interval,
-                         unsigned repeat, float delay, bool paused) {
+void Scheduler::schedule(std::function<void(float)> callback, Ref* target, const std::string& key,
+                         float interval, unsigned repeat, float delay, bool paused) {
     for (auto& timer : timers_) {
         if (!timer->removed && timer->target == target && timer->key == key) {
             timer->interval = interval;
@@ -215,7 +215,8 @@ void Scheduler::unscheduleAll() {
 }
 
 std::size_t Scheduler::timerCount() const {
-    return static_cast<std::size_t>(std::count_if(timers_.begin(), timers_.end(), [](const auto& t) { return !t->removed; }));
+    return static_cast<std::size_t>(
+        std::count_if(timers_.begin(), timers_.end(), [](const auto& t) { return !t->removed; }));
 }
 
 }  // namespace engine

@@ -14,7 +14,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine {
 
 class FontCache {
-  public:
+public:
     static FontCache& instance();
 
     // The asset folder's "<name>" or "<name>.ttf", else the fallback font; a name that needs the
@@ -28,7 +28,7 @@ class FontCache {
     FontCache& operator=(const FontCache&) = delete;
     ~FontCache();
 
-  private:
+private:
     FontCache() = default;
 
     struct FontCloser {

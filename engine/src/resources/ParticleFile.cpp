@@ -14,7 +14,7 @@ namespace {
 constexpr double kMaxParticles = 100000;
 
 class Reader {
-  public:
+public:
     explicit Reader(plist_t dict) : dict_(dict) {}
 
     float number(const char* key, float fallback) const {
@@ -31,7 +31,7 @@ class Reader {
                        number((p + "Blue").c_str(), fallback.b), number((p + "Alpha").c_str(), fallback.a)};
     }
 
-  private:
+private:
     plist_t dict_;
 };
 

@@ -12,7 +12,7 @@
 namespace engine {
 
 class PlistDocument {
-  public:
+public:
     // Empty (root() null) when the bytes are not a property list.
     explicit PlistDocument(const std::vector<std::uint8_t>& bytes);
     ~PlistDocument();
@@ -21,7 +21,7 @@ class PlistDocument {
 
     plist_t root() const { return root_; }
 
-  private:
+private:
     plist_t root_ = nullptr;
 };
 

@@ -24,9 +24,13 @@ ActionManager* actionManagerIfAny() {
 }
 }  // namespace
 
-Node* Node::create() { return createAutoreleased<Node>(); }
+Node* Node::create() {
+    return createAutoreleased<Node>();
+}
 
-bool Node::init() { return true; }
+bool Node::init() {
+    return true;
+}
 
 Node::~Node() {
     // A node freed while still scheduled (removed without cleanup) must not leave timers behind.
@@ -45,9 +49,13 @@ void Node::setZOrder(int z) {
     }
 }
 
-void Node::addChild(Node* child) { addChild(child, child ? child->zOrder_ : 0, child ? child->tag_ : kInvalidTag); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->zOrder_ : 0, child ? child->tag_ : kInvalidTag);
+}
 
-void Node::addChild(Node* child, int zOrder) { addChild(child, zOrder, child ? child->tag_ : kInvalidTag); }
+void Node::addChild(Node* child, int zOrder) {
+    addChild(child, zOrder, child ? child->tag_ : kInvalidTag);
+}
 
 void Node::addChild(Node* child, int zOrder, int tag) {
     if (!child) {
@@ -122,13 +130,17 @@ void Node::removeChildByTag(int tag, bool cleanup) {
     if (Node* child = getChildByTag(tag)) removeChild(child, cleanup);
 }
 
-void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+void Node::removeFromParent() {
+    removeFromParentAndCleanup(true);
+}
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
     if (parent_) parent_->removeChild(this, cleanup);
 }
 
-void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
+void Node::removeAllChildren() {
+    removeAllChildrenWithCleanup(true);
+}
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     std::vector<Node*> old;
@@ -213,16 +225,22 @@ std::string Node::keyFor(SEL_SCHEDULE selector) {
 }
 
 void Node::schedule(SEL_SCHEDULE selector, float interval, unsigned repeat, float delay) {
-    schedule([this, selector](float dt) { (this->*selector)(dt); }, keyFor(selector), interval, repeat, delay);
+    schedule([this, selector](float dt) { (this->*selector)(dt); }, keyFor(selector), interval, repeat,
+             delay);
 }
 
-void Node::scheduleOnce(SEL_SCHEDULE selector, float delay) { schedule(selector, 0, 0, delay); }
+void Node::scheduleOnce(SEL_SCHEDULE selector, float delay) {
+    schedule(selector, 0, 0, delay);
+}
 
-void Node::unschedule(SEL_SCHEDULE selector) { unschedule(keyFor(selector)); }
+void Node::unschedule(SEL_SCHEDULE selector) {
+    unschedule(keyFor(selector));
+}
 
-void Node::schedule(std::function<void(float)> callback, const std::string& key, float interval, unsigned repeat,
-                    float delay) {
-    Director::getInstance()->scheduler().schedule(std::move(callback), this, key, interval, repeat, delay, !running_);
+void Node::schedule(std::function<void(float)> callback, const std::string& key, float interval,
+                    unsigned repeat, float delay) {
+    Director::getInstance()->scheduler().schedule(std::move(callback), this, key, interval, repeat, delay,
+                                                  !running_);
 }
 
 void Node::scheduleOnce(std::function<void(float)> callback, const std::string& key, float delay) {
@@ -233,7 +251,9 @@ void Node::unschedule(const std::string& key) {
     if (Scheduler* scheduler = schedulerIfAny()) scheduler->unschedule(this, key);
 }
 
-bool Node::isScheduled(SEL_SCHEDULE selector) const { return isScheduled(keyFor(selector)); }
+bool Node::isScheduled(SEL_SCHEDULE selector) const {
+    return isScheduled(keyFor(selector));
+}
 
 bool Node::isScheduled(const std::string& key) const {
     Scheduler* scheduler = schedulerIfAny();
@@ -300,7 +320,8 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld, float
     const float childOpacity = cascadeOpacity_ ? opacity : parentOpacity;
     sortChildren();
     std::size_t i = 0;
-    for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) children_[i]->visit(renderer, world, childOpacity);
+    for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i)
+        children_[i]->visit(renderer, world, childOpacity);
     draw(renderer, world, opacity);
     for (; i < children_.size(); ++i) children_[i]->visit(renderer, world, childOpacity);
 }

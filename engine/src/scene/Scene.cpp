@@ -3,7 +3,9 @@
 
 namespace engine {
 
-Scene* Scene::create() { return createAutoreleased<Scene>(); }
+Scene* Scene::create() {
+    return createAutoreleased<Scene>();
+}
 
 bool Scene::init() {
     setAnchorPoint(Vec2(0.5f, 0.5f));

@@ -13,7 +13,7 @@ namespace engine::detail {
 
 template <class Callback>
 class SubscriberList {
-  public:
+public:
     int add(Callback callback) {
         std::lock_guard lock(mutex_);
         const int id = ++lastId_;
@@ -42,7 +42,7 @@ class SubscriberList {
         f();
     }
 
-  private:
+private:
     struct Entry {
         int id;
         std::shared_ptr<Callback> callback;

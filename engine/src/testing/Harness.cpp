@@ -51,7 +51,8 @@ Harness::Harness(Options options) : options_(std::move(options)) {
         ownsWritableFolder_ = true;
     }
     services().useRecording(writableFolder_);
-    services().setPlatform(std::make_unique<RecordingPlatform>(options_.language, writableFolder_, options_.seed));
+    services().setPlatform(
+        std::make_unique<RecordingPlatform>(options_.language, writableFolder_, options_.seed));
     ParticleSystem::setRandomSeed(options_.seed);
     FileUtils::getInstance().setAssetFolder(options_.assetFolder);
     Director* director = Director::getInstance();
@@ -76,11 +77,14 @@ void Harness::step(int frames) {
     for (int i = 0; i < frames; ++i) Director::getInstance()->tick(kFrame);
 }
 
-void Harness::advance(float seconds) { step(static_cast<int>(std::lround(seconds / kFrame))); }
+void Harness::advance(float seconds) {
+    step(static_cast<int>(std::lround(seconds / kFrame)));
+}
 
 Vec2 Harness::toFramePixels(float x, float y) const {
     const Size win = Director::getInstance()->getWinSize();
-    return Director::getInstance()->convertToFrame(Vec2(x * win.width / kDesignWidth, y * win.height / kDesignHeight));
+    return Director::getInstance()->convertToFrame(
+        Vec2(x * win.width / kDesignWidth, y * win.height / kDesignHeight));
 }
 
 void Harness::touchDown(float x, float y, int id) {
@@ -105,16 +109,30 @@ void Harness::tap(float x, float y) {
     step();
 }
 
-void Harness::backKey() { host_input::keyDown(host_input::kKeyCodeBack); }
+void Harness::backKey() {
+    host_input::keyDown(host_input::kKeyCodeBack);
+}
 
-void Harness::accelerate(float x, float y, float z) { host_input::accelerometer(x, y, z, 0); }
+void Harness::accelerate(float x, float y, float z) {
+    host_input::accelerometer(x, y, z, 0);
+}
 
-RecordingPlatform& Harness::platform() { return dynamic_cast<RecordingPlatform&>(services().platform()); }
-RecordingHttpClient& Harness::http() { return dynamic_cast<RecordingHttpClient&>(services().http()); }
-RecordingAudioEngine& Harness::audio() { return dynamic_cast<RecordingAudioEngine&>(services().audio()); }
-RecordingKeyValueStore& Harness::store() { return dynamic_cast<RecordingKeyValueStore&>(services().store()); }
+RecordingPlatform& Harness::platform() {
+    return dynamic_cast<RecordingPlatform&>(services().platform());
+}
+RecordingHttpClient& Harness::http() {
+    return dynamic_cast<RecordingHttpClient&>(services().http());
+}
+RecordingAudioEngine& Harness::audio() {
+    return dynamic_cast<RecordingAudioEngine&>(services().audio());
+}
+RecordingKeyValueStore& Harness::store() {
+    return dynamic_cast<RecordingKeyValueStore&>(services().store());
+}
 
-Scene* Harness::runningScene() const { return Director::getInstance()->getRunningScene(); }
+Scene* Harness::runningScene() const {
+    return Director::getInstance()->getRunningScene();
+}
 
 Node* Harness::findByImage(const std::string& image) const {
     auto found = findAllByImage(image);

@@ -26,9 +26,9 @@ struct FitCase {
 
 TEST_F(DirectorTest, NoBorderFitScalesUniformlyCentresAndCrops) {
     const FitCase cases[] = {
-        {640, 960, 2, 0, 0},         // exact
-        {1080, 1920, 4, 0, -0},      // max(3.375, 4): taller frame, width cropped
-        {768, 1024, 2.4f, 0, -64},   // max(2.4, 2.1333): height cropped
+        {640, 960, 2, 0, 0},        // exact
+        {1080, 1920, 4, 0, -0},     // max(3.375, 4): taller frame, width cropped
+        {768, 1024, 2.4f, 0, -64},  // max(2.4, 2.1333): height cropped
         {320, 480, 1, 0, 0},
     };
     for (const FitCase& c : cases) {
@@ -92,14 +92,17 @@ TEST_F(DirectorTest, ReplacedSceneIsTornDownBeforeTheNewOneRunsAFrame) {
     director->tick(kFrame);
     Tracked* b = Tracked::make(&log, "b");
     int bFrames = 0;
-    b->schedule([&](float) {
-        ++bFrames;
-        log.push_back("b frame");
-    }, "count", 0, Scheduler::kRepeatForever, 0);
+    b->schedule(
+        [&](float) {
+            ++bFrames;
+            log.push_back("b frame");
+        },
+        "count", 0, Scheduler::kRepeatForever, 0);
     director->replaceScene(b);
     EXPECT_EQ(director->getRunningScene()->getChildrenCount(), 0u);
     director->tick(kFrame);
-    EXPECT_EQ(log, (std::vector<std::string>{"a enter", "a exit", "a cleanup", "a freed", "b enter", "b frame"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"a enter", "a exit", "a cleanup", "a freed", "b enter", "b frame"}));
     EXPECT_EQ(director->getRunningScene(), b);
 }
 

@@ -126,8 +126,14 @@ TEST_F(NodeTest, IgnoringTheAnchorPutsTheContentCornerAtThePositionAndScalesAbou
 TEST_F(NodeTest, ChildrenEnterAndExitWithTheirParent) {
     struct Tracker : Node {
         int enters = 0, exits = 0;
-        void onEnter() override { Node::onEnter(); ++enters; }
-        void onExit() override { Node::onExit(); ++exits; }
+        void onEnter() override {
+            Node::onEnter();
+            ++enters;
+        }
+        void onExit() override {
+            Node::onExit();
+            ++exits;
+        }
     };
     auto* root = new Tracker();
     root->autorelease();
@@ -159,7 +165,7 @@ TEST_F(NodeTest, RemovedChildIsFreedOnceNothingHoldsIt) {
     auto* child = new Probe();
     child->d = &destroyed;
     parent->addChild(child);
-    child->release();  // the parent's reference is the only one
+    child->release();            // the parent's reference is the only one
     parent->removeFromParent();  // no parent: nothing happens
     parent->removeAllChildren();
     EXPECT_EQ(destroyed, 1);

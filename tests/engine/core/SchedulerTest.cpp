@@ -95,7 +95,8 @@ TEST_F(SchedulerTest, CallbacksMayUnscheduleThemselvesAndScheduleOthers) {
 
 TEST_F(SchedulerTest, UpdatesRunByPriorityBeforeTimers) {
     std::vector<int> order;
-    scheduler.schedule([&](float) { order.push_back(3); }, nullptr, "t", 0, Scheduler::kRepeatForever, 0, false);
+    scheduler.schedule([&](float) { order.push_back(3); }, nullptr, "t", 0, Scheduler::kRepeatForever, 0,
+                       false);
     scheduler.scheduleUpdate([&](float) { order.push_back(2); }, Node::create(), 5, false);
     scheduler.scheduleUpdate([&](float) { order.push_back(1); }, nullptr, -5, false);
     frames(1);
@@ -119,7 +120,12 @@ TEST_F(SchedulerTest, NodeMayRemoveItselfFromItsOwnTimer) {
     director->runWithScene(scene);
     director->tick(kFrame);
     int fires = 0;
-    node->schedule([&, node](float) { ++fires; node->removeFromParent(); }, "bye", 0, Scheduler::kRepeatForever, 0);
+    node->schedule(
+        [&, node](float) {
+            ++fires;
+            node->removeFromParent();
+        },
+        "bye", 0, Scheduler::kRepeatForever, 0);
     for (int i = 0; i < 5; ++i) director->tick(kFrame);
     EXPECT_EQ(fires, 1);
     EXPECT_EQ(scene->getChildrenCount(), 0u);

@@ -10,7 +10,7 @@ namespace {
 using Log = std::vector<std::string>;
 
 class RecordingDelegate : public EditBoxDelegate {
-  public:
+public:
     void editBoxEditingDidBegin(EditBox*) override { log.push_back("begin"); }
     void editBoxEditingDidEnd(EditBox* box) override { log.push_back("end " + box->getText()); }
     void editBoxTextChanged(EditBox*, const std::string& text) override { log.push_back("changed " + text); }
@@ -19,7 +19,7 @@ class RecordingDelegate : public EditBoxDelegate {
 };
 
 class EditBoxTest : public InputTest {
-  protected:
+protected:
     void SetUp() override {
         InputTest::SetUp();
         box = EditBox::create(Size(200, 60), "green_edit.png");

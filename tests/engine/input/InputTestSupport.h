@@ -23,7 +23,7 @@ constexpr float kFrame = 1.0f / 60;
 
 // Every input call as "phase ids" (sets) or "phase id" (one by one), "back", "menu", "accel".
 class RecordingLayer : public Layer {
-  public:
+public:
     static RecordingLayer* create() { return createAutoreleased<RecordingLayer>(); }
 
     void touchesBegan(const std::vector<Touch*>& t) override { note("began", t); }
@@ -46,7 +46,7 @@ class RecordingLayer : public Layer {
     bool claims = true;
     std::function<void()> onTouchBegan;
 
-  private:
+private:
     void note(const char* phase, const std::vector<Touch*>& touches) {
         std::string line = phase;
         for (const Touch* touch : touches) line += " " + std::to_string(touch->getID());
@@ -56,7 +56,7 @@ class RecordingLayer : public Layer {
 
 // A running scene; input goes straight to the dispatchers in design points.
 class InputTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         scene = Scene::create();
         director->runWithScene(scene);

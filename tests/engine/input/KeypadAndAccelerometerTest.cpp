@@ -13,7 +13,7 @@ namespace {
 using Log = std::vector<std::string>;
 
 class FakeKeypad : public KeypadDelegate {
-  public:
+public:
     FakeKeypad(std::string name, Log& log) : name_(std::move(name)), log_(log) {}
     void keyBackClicked() override {
         log_.push_back(name_ + " back");
@@ -22,13 +22,13 @@ class FakeKeypad : public KeypadDelegate {
     void keyMenuClicked() override { log_.push_back(name_ + " menu"); }
     std::function<void()> onKey;
 
-  private:
+private:
     std::string name_;
     Log& log_;
 };
 
 class FakeAccelerometer : public AccelerometerDelegate {
-  public:
+public:
     FakeAccelerometer(std::string name, Log& log) : name_(std::move(name)), log_(log) {}
     void didAccelerate(const Acceleration& a) override {
         log_.push_back(name_ + " " + std::to_string(static_cast<int>(a.x)) +
@@ -37,7 +37,7 @@ class FakeAccelerometer : public AccelerometerDelegate {
     }
     std::function<void()> onReport;
 
-  private:
+private:
     std::string name_;
     Log& log_;
 };

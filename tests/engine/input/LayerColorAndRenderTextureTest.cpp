@@ -12,7 +12,7 @@ namespace engine::testing {
 namespace {
 
 class RectRecorder final : public Renderer {
-  public:
+public:
     struct Drawn {
         Rect world;
         Color4B color;

@@ -14,7 +14,7 @@ constexpr Vec2 kCentre{160, 240};
 
 // A game layer under the menus: records the touches that reach it.
 class MenuTest : public InputTest {
-  protected:
+protected:
     void SetUp() override {
         InputTest::SetUp();
         gameLayer = RecordingLayer::create();
@@ -189,7 +189,7 @@ TEST_F(MenuTest, CallbackMayRemoveItsOwnMenu) {
 }
 
 class Target : public Ref {
-  public:
+public:
     void pressed(Ref* sender) { senders.push_back(sender); }
     std::vector<Ref*> senders;
 };

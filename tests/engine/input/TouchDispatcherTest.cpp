@@ -17,7 +17,7 @@ using Log = std::vector<std::string>;
 
 // Claims the touches whose id is in `claims`; every call is written to the log as "name phase id".
 class FakeTargeted : public TargetedTouchDelegate {
-  public:
+public:
     FakeTargeted(std::string name, Log& log, std::vector<int> claims = {})
         : name_(std::move(name)), log_(log), claims_(std::move(claims)) {}
     bool touchBegan(Touch* touch) override {
@@ -31,7 +31,7 @@ class FakeTargeted : public TargetedTouchDelegate {
 
     std::function<void(Touch*)> onBegan;
 
-  private:
+private:
     void note(const char* phase, const Touch* touch) {
         log_.push_back(name_ + " " + phase + " " + std::to_string(touch->getID()));
     }
@@ -42,14 +42,14 @@ class FakeTargeted : public TargetedTouchDelegate {
 
 // Writes "name phase id,id…".
 class FakeStandard : public StandardTouchDelegate {
-  public:
+public:
     FakeStandard(std::string name, Log& log) : name_(std::move(name)), log_(log) {}
     void touchesBegan(const std::vector<Touch*>& touches) override { note("began", touches); }
     void touchesMoved(const std::vector<Touch*>& touches) override { note("moved", touches); }
     void touchesEnded(const std::vector<Touch*>& touches) override { note("ended", touches); }
     void touchesCancelled(const std::vector<Touch*>& touches) override { note("cancelled", touches); }
 
-  private:
+private:
     void note(const char* phase, const std::vector<Touch*>& touches) {
         std::string ids;
         for (const Touch* touch : touches) ids += (ids.empty() ? "" : ",") + std::to_string(touch->getID());
@@ -60,7 +60,7 @@ class FakeStandard : public StandardTouchDelegate {
 };
 
 class TouchDispatcherTest : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override { AutoreleasePool::current().drain(); }
 
     void began(int id, Vec2 at = {}) { dispatcher.touchesBegan({{id, at}}); }
@@ -136,7 +136,7 @@ TEST_F(TouchDispatcherTest, TouchKeepsItsHistoryAcrossPhasesUntilItEnds) {
     };
     std::vector<Seen> seen;
     class Watcher : public StandardTouchDelegate {
-      public:
+    public:
         explicit Watcher(std::vector<Seen>& s) : seen(s) {}
         void touchesBegan(const std::vector<Touch*>& t) override { note(t); }
         void touchesMoved(const std::vector<Touch*>& t) override { note(t); }
@@ -237,7 +237,7 @@ TEST_F(TouchDispatcherTest, HandlerThatUnregistersWhileClaimingGetsNoLaterPhases
 
 // A reference-counted handler that drops the last reference to itself while handling a touch.
 class SelfDestroying : public Ref, public TargetedTouchDelegate {
-  public:
+public:
     SelfDestroying(TouchDispatcher& d, Log& log) : dispatcher_(d), log_(log) {}
     ~SelfDestroying() override {
         dispatcher_.removeDelegate(this);
@@ -252,7 +252,7 @@ class SelfDestroying : public Ref, public TargetedTouchDelegate {
     void touchEnded(Touch*) override {}
     void touchCancelled(Touch*) override {}
 
-  private:
+private:
     TouchDispatcher& dispatcher_;
     Log& log_;
 };

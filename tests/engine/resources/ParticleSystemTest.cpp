@@ -25,7 +25,7 @@ std::atomic<bool> countingAllocations{false};
 std::atomic<int> allocations{0};
 
 class ParticleSystemTest : public ResourceTest {
-  protected:
+protected:
     ParticleSystemTest() { assets_.writePng("spark.png", 8, 8); }
 
     static void run(ParticleSystem* system, int frames) {

@@ -16,7 +16,7 @@
 namespace engine::testsupport {
 
 class AssetFolder {
-  public:
+public:
     AssetFolder();
     ~AssetFolder();
     AssetFolder(const AssetFolder&) = delete;
@@ -29,12 +29,12 @@ class AssetFolder {
     void writeBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) const;
     std::vector<std::uint8_t> readBytes(const std::string& name) const;
 
-  private:
+private:
     std::string path_;
 };
 
 class ResourceTest : public ::testing::Test {
-  protected:
+protected:
     ResourceTest();
     ~ResourceTest() override;
 
@@ -45,14 +45,14 @@ class ResourceTest : public ::testing::Test {
     AssetFolder assets_;
     std::unique_ptr<Harness> harness_;
 
-  private:
+private:
     std::shared_ptr<std::vector<std::string>> log_ = std::make_shared<std::vector<std::string>>();
     LogSinkHandle sink_;
 };
 
 // Keeps every quad it is handed.
 class QuadRecorder final : public Renderer {
-  public:
+public:
     void drawQuad(const TexturedQuad& quad) override { quads.push_back(quad); }
     void drawSolidRect(const Rect&, const AffineTransform&, Color4B) override {}
     std::vector<TexturedQuad> quads;

@@ -11,7 +11,7 @@ namespace {
 using testsupport::ResourceTest;
 
 class SpriteFrameCacheTest : public ResourceTest {
-  protected:
+protected:
     SpriteFrameCacheTest() {
         assets_.writePng("frames_format0.png", 64, 32);
         assets_.writePng("sheet.png", 64, 64);

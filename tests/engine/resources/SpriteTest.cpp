@@ -12,7 +12,7 @@ using testsupport::QuadRecorder;
 using testsupport::ResourceTest;
 
 class SpriteTest : public ResourceTest {
-  protected:
+protected:
     SpriteTest() {
         assets_.writePng("hero.png", 30, 20);
         assets_.writePng("wide.png", 50, 10);

@@ -12,7 +12,7 @@ namespace {
 using testsupport::ResourceTest;
 
 class TextureCacheTest : public ResourceTest {
-  protected:
+protected:
     TextureCacheTest() {
         assets_.writePng("kept.png", 8, 6);
         assets_.writePng("loose.png", 4, 4);

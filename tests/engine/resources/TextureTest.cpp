@@ -24,7 +24,7 @@ constexpr Color4B kMagenta{255, 0, 255, 255};
 constexpr Color4B kBlack{0, 0, 0, 255};
 
 class TextureTest : public ResourceTest {
-  protected:
+protected:
     TextureCache& cache() { return Director::getInstance()->textureCache(); }
 };
 

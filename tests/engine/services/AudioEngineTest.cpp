@@ -49,13 +49,13 @@ void writeSilentWav(const std::string& path, double seconds) {
 
 // SDL picks its audio driver from the environment when the subsystem starts.
 class AudioDriver {
-  public:
+public:
     explicit AudioDriver(const char* name) { setenv("SDL_AUDIODRIVER", name, 1); }
     ~AudioDriver() { unsetenv("SDL_AUDIODRIVER"); }
 };
 
 class AudioTest : public ::testing::Test {
-  protected:
+protected:
     AudioTest() {
         engine::setLogToStandardError(false);
         writeSilentWav(assets.file("Click.wav"), 0.2);

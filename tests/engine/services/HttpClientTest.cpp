@@ -37,7 +37,7 @@ struct Answer {
 };
 
 class Screen : public engine::Ref {
-  public:
+public:
     void onHttpRequestCompleted(HttpClient*, HttpResponse* response) {
         ++calls;
         referenceCountDuringCall = referenceCount();
@@ -96,7 +96,7 @@ std::string routes(const ReceivedRequest& request) {
 }
 
 class CurlHttpClientTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { engine::setLogToStandardError(false); }
     void TearDown() override {
         client.reset();

@@ -22,12 +22,12 @@ using services_test::TempFolder;
 namespace {
 
 class QuietLog {
-  public:
+public:
     QuietLog() { engine::setLogToStandardError(false); }
     ~QuietLog() { engine::setLogToStandardError(true); }
     const std::vector<std::string>& lines() const { return lines_; }
 
-  private:
+private:
     std::vector<std::string> lines_;
     engine::LogSinkHandle sink_{[this](const std::string& line) { lines_.push_back(line); }};
 };
@@ -50,7 +50,7 @@ void writeFile(const std::string& path, const std::string& bytes) {
 
 // The behaviour every store shares, run against both implementations.
 class AnyStoreTest : public ::testing::TestWithParam<std::string> {
-  protected:
+protected:
     void SetUp() override {
         if (GetParam() == "sqlite") {
             store = std::make_unique<SqliteKeyValueStore>(folder.file(SqliteKeyValueStore::kFileName));

@@ -14,7 +14,7 @@
 namespace {
 
 class LogTest : public ::testing::Test {
-  protected:
+protected:
     LogTest() { engine::setLogToStandardError(false); }
     ~LogTest() override { engine::setLogToStandardError(true); }
 };

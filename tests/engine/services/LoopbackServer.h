@@ -20,7 +20,7 @@ struct ReceivedRequest {
 };
 
 class LoopbackServer {
-  public:
+public:
     using Handler = std::function<std::string(const ReceivedRequest&)>;
 
     explicit LoopbackServer(Handler handler);
@@ -35,7 +35,7 @@ class LoopbackServer {
 
     static std::string response(int code, const std::string& reason, const std::string& body);
 
-  private:
+private:
     void serve();
     bool readRequest(int connection, ReceivedRequest& request);
 

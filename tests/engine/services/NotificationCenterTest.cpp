@@ -13,7 +13,7 @@ namespace {
 class Layer : public Ref {};
 
 class NotificationCenterTest : public ::testing::Test {
-  protected:
+protected:
     ~NotificationCenterTest() override {
         for (Layer* layer : layers) layer->release();
     }

@@ -19,7 +19,7 @@ namespace {
 
 // Sets (or clears) the locale variables for one test and puts the old values back.
 class LocaleEnvironment {
-  public:
+public:
     explicit LocaleEnvironment(std::map<std::string, std::optional<std::string>> values) {
         for (const char* name : kNames) {
             const char* old = std::getenv(name);
@@ -40,7 +40,7 @@ class LocaleEnvironment {
         }
     }
 
-  private:
+private:
     static constexpr std::array<const char*, 3> kNames = {"LC_ALL", "LC_MESSAGES", "LANG"};
     std::map<std::string, std::optional<std::string>> saved_;
 };

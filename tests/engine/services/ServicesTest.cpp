@@ -25,7 +25,7 @@ using services_test::TempFolder;
 namespace {
 
 class ServicesTest : public ::testing::Test {
-  protected:
+protected:
     ServicesTest() { engine::setLogToStandardError(false); }
     ~ServicesTest() override {
         services().reset();

@@ -9,7 +9,7 @@
 namespace services_test {
 
 class TempFolder {
-  public:
+public:
     TempFolder() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "quillamore-services-XXXXXX").string();
@@ -25,7 +25,7 @@ class TempFolder {
     const std::filesystem::path& path() const { return path_; }
     std::string file(const std::string& name) const { return (path_ / name).string(); }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 

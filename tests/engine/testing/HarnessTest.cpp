@@ -17,7 +17,9 @@ class ProbeLayer : public Layer {
 public:
     static ProbeLayer* create() { return createAutoreleased<ProbeLayer>(); }
     const char* typeName() const override { return "ProbeLayer"; }
-    void touchesBegan(const std::vector<Touch*>& touches) override { began.push_back(touches.front()->getLocation()); }
+    void touchesBegan(const std::vector<Touch*>& touches) override {
+        began.push_back(touches.front()->getLocation());
+    }
     void keyBackClicked() override { ++backs; }
     std::vector<Vec2> began;
     int backs = 0;

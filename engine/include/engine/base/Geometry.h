@@ -45,7 +45,9 @@ struct Rect {
     float midX() const { return origin.x + size.width / 2; }
     float midY() const { return origin.y + size.height / 2; }
     // Edges count as inside, as a finger on the border of a button still hits it.
-    bool containsPoint(Vec2 p) const { return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY(); }
+    bool containsPoint(Vec2 p) const {
+        return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
+    }
     bool intersectsRect(const Rect& r) const;
 };
 

@@ -10,7 +10,7 @@ struct Acceleration {
 };
 
 class AccelerometerDelegate {
-  public:
+public:
     virtual ~AccelerometerDelegate() = default;
     virtual void didAccelerate(const Acceleration& acceleration) = 0;
 };

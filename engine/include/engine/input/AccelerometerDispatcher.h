@@ -9,7 +9,7 @@
 namespace engine {
 
 class AccelerometerDispatcher {
-  public:
+public:
     void addDelegate(AccelerometerDelegate* delegate) { delegates_.add(delegate); }
     void removeDelegate(const AccelerometerDelegate* delegate) { delegates_.remove(delegate); }
     void removeAllDelegates() { delegates_.clear(); }
@@ -20,7 +20,7 @@ class AccelerometerDispatcher {
     bool hasDelegate(const AccelerometerDelegate* delegate) const { return delegates_.contains(delegate); }
     std::size_t delegateCount() const { return delegates_.size(); }
 
-  private:
+private:
     DelegateList<AccelerometerDelegate> delegates_;
 };
 

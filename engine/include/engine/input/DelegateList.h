@@ -17,7 +17,7 @@ struct NoDelegateInfo {};
 // Before(newcomer, existing) tells whether a newcomer goes in front of an existing entry.
 template <class Delegate, class Info = NoDelegateInfo>
 class DelegateList {
-  public:
+public:
     using Before = std::function<bool(const Info& newcomer, const Info& existing)>;
 
     struct Entry {
@@ -89,7 +89,7 @@ class DelegateList {
     // Entries in order, including those marked removed during a walk (check Entry::removed).
     std::vector<Entry>& entries() { return entries_; }
 
-  private:
+private:
     void insert(Entry entry) {
         auto at = entries_.end();
         if (before_)

@@ -4,7 +4,7 @@
 namespace engine {
 
 class KeypadDelegate {
-  public:
+public:
     virtual ~KeypadDelegate() = default;
     virtual void keyBackClicked() = 0;
     virtual void keyMenuClicked() = 0;

@@ -9,7 +9,7 @@
 namespace engine {
 
 class KeypadDispatcher {
-  public:
+public:
     void addDelegate(KeypadDelegate* delegate) { delegates_.add(delegate); }
     void removeDelegate(const KeypadDelegate* delegate) { delegates_.remove(delegate); }
     void removeAllDelegates() { delegates_.clear(); }
@@ -22,7 +22,7 @@ class KeypadDispatcher {
     bool hasDelegate(const KeypadDelegate* delegate) const { return delegates_.contains(delegate); }
     std::size_t delegateCount() const { return delegates_.size(); }
 
-  private:
+private:
     DelegateList<KeypadDelegate> delegates_;
 };
 

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Touch : public Ref {
-  public:
+public:
     static Touch* create(int id, Vec2 location);
 
     int getID() const { return id_; }
@@ -24,13 +24,13 @@ class Touch : public Ref {
         location_ = location;
     }
 
-  protected:
+protected:
     Touch() = default;
     bool init(int id, Vec2 location);
     template <class T, class... Args>
     friend T* createAutoreleased(Args&&... args);
 
-  private:
+private:
     int id_ = 0;
     Vec2 location_;
     Vec2 previous_;

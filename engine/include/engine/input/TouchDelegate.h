@@ -9,7 +9,7 @@ namespace engine {
 class Touch;
 
 class TargetedTouchDelegate {
-  public:
+public:
     virtual ~TargetedTouchDelegate() = default;
     // True claims the touch: its later phases come here.
     virtual bool touchBegan(Touch* touch) = 0;
@@ -19,7 +19,7 @@ class TargetedTouchDelegate {
 };
 
 class StandardTouchDelegate {
-  public:
+public:
     virtual ~StandardTouchDelegate() = default;
     virtual void touchesBegan(const std::vector<Touch*>& touches) = 0;
     virtual void touchesMoved(const std::vector<Touch*>& touches) = 0;

@@ -24,7 +24,7 @@ struct TouchPoint {
 };
 
 class TouchDispatcher {
-  public:
+public:
     TouchDispatcher();
     TouchDispatcher(const TouchDispatcher&) = delete;
     TouchDispatcher& operator=(const TouchDispatcher&) = delete;
@@ -53,7 +53,7 @@ class TouchDispatcher {
     // Fingers currently down.
     std::size_t activeTouchCount() const { return touches_.size(); }
 
-  private:
+private:
     enum class Phase { Began, Moved, Ended, Cancelled };
 
     struct TargetedInfo {

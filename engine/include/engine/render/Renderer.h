@@ -11,25 +11,40 @@ namespace engine {
 
 class Texture2D;
 
-enum class BlendFactor { Zero, One, SrcAlpha, OneMinusSrcAlpha, DstAlpha, OneMinusDstAlpha, SrcColor, OneMinusSrcColor, DstColor, OneMinusDstColor };
+enum class BlendFactor {
+    Zero,
+    One,
+    SrcAlpha,
+    OneMinusSrcAlpha,
+    DstAlpha,
+    OneMinusDstAlpha,
+    SrcColor,
+    OneMinusSrcColor,
+    DstColor,
+    OneMinusDstColor
+};
 
 struct BlendFunc {
     BlendFactor src = BlendFactor::One;
     BlendFactor dst = BlendFactor::OneMinusSrcAlpha;
-    static constexpr BlendFunc alphaPremultiplied() { return {BlendFactor::One, BlendFactor::OneMinusSrcAlpha}; }
-    static constexpr BlendFunc alphaNonPremultiplied() { return {BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha}; }
+    static constexpr BlendFunc alphaPremultiplied() {
+        return {BlendFactor::One, BlendFactor::OneMinusSrcAlpha};
+    }
+    static constexpr BlendFunc alphaNonPremultiplied() {
+        return {BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha};
+    }
     static constexpr BlendFunc additive() { return {BlendFactor::SrcAlpha, BlendFactor::One}; }
     constexpr bool operator==(const BlendFunc&) const = default;
 };
 
 struct TexturedQuad {
     Texture2D* texture = nullptr;
-    Rect texturePixels;        // source rectangle in the texture, in pixels, origin top left
+    Rect texturePixels;           // source rectangle in the texture, in pixels, origin top left
     bool textureRotated = false;  // source stored turned 90 degrees clockwise (sprite sheets)
     bool flipX = false, flipY = false;
-    Rect local;                // destination rectangle in node space
+    Rect local;  // destination rectangle in node space
     AffineTransform nodeToWorld;
-    Color4B color;             // tint and opacity
+    Color4B color;  // tint and opacity
     BlendFunc blend = BlendFunc::alphaNonPremultiplied();
 };
 

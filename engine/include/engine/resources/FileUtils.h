@@ -11,7 +11,7 @@
 namespace engine {
 
 class FileUtils {
-  public:
+public:
     static FileUtils& getInstance();
     static void destroyInstance();
 
@@ -27,7 +27,7 @@ class FileUtils {
     // The whole file; nullopt when it is missing or unreadable (the caller reports that).
     std::optional<std::vector<std::uint8_t>> getFileData(const std::string& name) const;
 
-  private:
+private:
     std::string assetFolder_;
 };
 

@@ -12,7 +12,7 @@
 namespace engine {
 
 class SpriteFrame : public Ref {
-  public:
+public:
     static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& pixels);
     static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& pixels, bool rotated, Vec2 offset,
                                           Size originalSize);
@@ -28,11 +28,11 @@ class SpriteFrame : public Ref {
     const std::string& getName() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
 
-  protected:
+protected:
     SpriteFrame() = default;
     ~SpriteFrame() override = default;
 
-  private:
+private:
     template <class T, class... Args>
     friend T* createAutoreleased(Args&&... args);
 

@@ -13,7 +13,7 @@
 namespace engine {
 
 class SpriteFrameCache {
-  public:
+public:
     SpriteFrameCache() = default;
     ~SpriteFrameCache();
     SpriteFrameCache(const SpriteFrameCache&) = delete;
@@ -36,7 +36,7 @@ class SpriteFrameCache {
 
     std::size_t frameCount() const { return frames_.size(); }
 
-  private:
+private:
     struct Entry {
         RefPtr<SpriteFrame> frame;
         std::string sourceFile;  // the frame list it came from; empty when added by hand

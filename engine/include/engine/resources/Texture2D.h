@@ -13,7 +13,7 @@
 namespace engine {
 
 class Texture2D : public Ref {
-  public:
+public:
     static constexpr int kMissingSize = 64;
 
     // Autoreleased; never null: a missing or broken file gives the missing texture.
@@ -49,11 +49,11 @@ class Texture2D : public Ref {
     Texture2D(const Texture2D&) = delete;
     Texture2D& operator=(const Texture2D&) = delete;
 
-  protected:
+protected:
     Texture2D() = default;
     ~Texture2D() override;
 
-  private:
+private:
     template <class T, class... Args>
     friend T* createAutoreleased(Args&&... args);
 

@@ -12,7 +12,7 @@
 namespace engine {
 
 class TextureCache {
-  public:
+public:
     TextureCache() = default;
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
@@ -32,7 +32,7 @@ class TextureCache {
     // One line per texture: "name" WxH refs=N (N counts the cache's own reference).
     std::string describe() const;
 
-  private:
+private:
     std::map<std::string, RefPtr<Texture2D>> textures_;
 };
 

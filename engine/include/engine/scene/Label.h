@@ -15,7 +15,7 @@ namespace engine {
 enum class TextAlignment { Left, Center, Right };
 
 class Label : public Node {
-  public:
+public:
     static Label* create(const std::string& text, const std::string& fontName, float fontSize);
     // A fixed box: lines wrap at its width (when non-zero) and align within it.
     static Label* create(const std::string& text, const std::string& fontName, float fontSize,
@@ -48,11 +48,11 @@ class Label : public Node {
     // Closes every cached font (and the font library), e.g. between tests.
     static void purgeFontCache();
 
-  protected:
+protected:
     Label() = default;
     ~Label() override = default;
 
-  private:
+private:
     template <class T, class... Args>
     friend T* createAutoreleased(Args&&... args);
 

@@ -17,7 +17,7 @@ class Layer : public Node,
               public StandardTouchDelegate,
               public KeypadDelegate,
               public AccelerometerDelegate {
-  public:
+public:
     // AllAtOnce: the touch set handlers (standard); OneByOne: touchBegan and friends (targeted).
     enum class TouchMode { AllAtOnce, OneByOne };
 
@@ -59,7 +59,7 @@ class Layer : public Node,
     void keyMenuClicked() override {}
     void didAccelerate(const Acceleration& acceleration) override { (void)acceleration; }
 
-  protected:
+protected:
     Layer() = default;
     ~Layer() override;
     // Called when the touch registration goes away (disabled, re-prioritised, leaving): touches
@@ -68,7 +68,7 @@ class Layer : public Node,
     template <class T, class... Args>
     friend T* createAutoreleased(Args&&... args);
 
-  private:
+private:
     // Brings each registration in line with "running and enabled".
     void syncTouchRegistration();
     void syncKeypadRegistration();

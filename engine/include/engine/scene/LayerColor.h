@@ -6,7 +6,7 @@
 namespace engine {
 
 class LayerColor : public Layer {
-  public:
+public:
     // Transparent black over the window.
     static LayerColor* create();
     // Over the window.
@@ -23,7 +23,7 @@ class LayerColor : public Layer {
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld, float opacity) override;
 
-  protected:
+protected:
     LayerColor() = default;
     template <class T, class... Args>
     friend T* createAutoreleased(Args&&... args);

@@ -13,7 +13,7 @@ namespace engine {
 class MenuItem;
 
 class Menu : public Layer {
-  public:
+public:
     static constexpr int kHandlerPriority = -128;
     static constexpr float kDefaultPadding = 5;
 
@@ -46,13 +46,13 @@ class Menu : public Layer {
     void touchEnded(Touch* touch) override;
     void touchCancelled(Touch* touch) override;
 
-  protected:
+protected:
     Menu() = default;
     void touchRegistrationDropped() override { reset(); }
     template <class T, class... Args>
     friend T* createAutoreleased(Args&&... args);
 
-  private:
+private:
     bool isVisibleWithAncestors() const;
     void selectItem(MenuItem* item);
     void reset();

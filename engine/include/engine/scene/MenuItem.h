@@ -14,7 +14,7 @@ namespace engine {
 class Sprite;
 
 class MenuItem : public Node {
-  public:
+public:
     using Callback = std::function<void(Ref* sender)>;
 
     static MenuItem* create();
@@ -45,13 +45,13 @@ class MenuItem : public Node {
 
     void cleanup() override;
 
-  protected:
+protected:
     MenuItem() = default;
     ~MenuItem() override = default;
     template <class T, class... Args>
     friend T* createAutoreleased(Args&&... args);
 
-  private:
+private:
     RefPtr<Ref> target_;
     SEL_MenuHandler selector_ = nullptr;
     Callback callback_;
@@ -62,7 +62,7 @@ class MenuItem : public Node {
 // Pictures as children filling the item's content rectangle; the content size is the normal
 // picture's. While selected the selected picture shows (if any), while disabled the disabled one.
 class MenuItemSprite : public MenuItem {
-  public:
+public:
     static MenuItemSprite* create(Sprite* normal, Sprite* selected, Sprite* disabled = nullptr);
     static MenuItemSprite* create(Sprite* normal, Sprite* selected, Ref* target, SEL_MenuHandler selector);
     static MenuItemSprite* create(Sprite* normal, Sprite* selected, Sprite* disabled, Ref* target,
@@ -86,12 +86,12 @@ class MenuItemSprite : public MenuItem {
     void setEnabled(bool enabled) override;
     void setColor(Color3B color) override;
 
-  protected:
+protected:
     MenuItemSprite() = default;
     template <class T, class... Args>
     friend T* createAutoreleased(Args&&... args);
 
-  private:
+private:
     bool initImages(Sprite* normal, Sprite* selected, Sprite* disabled);
     // Puts image in place of *slot (a child of this item, or null).
     void replaceImage(Sprite*& slot, Sprite* image, int zOrder);
@@ -105,7 +105,7 @@ class MenuItemSprite : public MenuItem {
 
 // MenuItemSprite from picture files; an empty disabled file name means no disabled picture.
 class MenuItemImage : public MenuItemSprite {
-  public:
+public:
     static MenuItemImage* create(const std::string& normalFile, const std::string& selectedFile);
     static MenuItemImage* create(const std::string& normalFile, const std::string& selectedFile,
                                  const std::string& disabledFile);
@@ -124,7 +124,7 @@ class MenuItemImage : public MenuItemSprite {
               Callback callback);
     const char* typeName() const override { return "MenuItemImage"; }
 
-  protected:
+protected:
     MenuItemImage() = default;
     template <class T, class... Args>
     friend T* createAutoreleased(Args&&... args);
@@ -132,7 +132,7 @@ class MenuItemImage : public MenuItemSprite {
 
 // A text label (any node that reports text()) as a button; greyed while disabled.
 class MenuItemLabel : public MenuItem {
-  public:
+public:
     static constexpr Color3B kDefaultDisabledColor{126, 126, 126};
 
     static MenuItemLabel* create(Node* label);
@@ -152,12 +152,12 @@ class MenuItemLabel : public MenuItem {
     void setEnabled(bool enabled) override;
     void setColor(Color3B color) override;
 
-  protected:
+protected:
     MenuItemLabel() = default;
     template <class T, class... Args>
     friend T* createAutoreleased(Args&&... args);
 
-  private:
+private:
     bool initLabel(Node* label);
 
     Node* label_ = nullptr;  // a child of this item

@@ -30,7 +30,10 @@ public:
     virtual std::string text() const { return {}; }
 
     // --- properties
-    virtual void setPosition(Vec2 p) { position_ = p; invalidateTransform(); }
+    virtual void setPosition(Vec2 p) {
+        position_ = p;
+        invalidateTransform();
+    }
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     Vec2 getPosition() const { return position_; }
     float getPositionX() const { return position_.x; }
@@ -39,27 +42,54 @@ public:
     void setPositionY(float y) { setPosition(Vec2(position_.x, y)); }
 
     // Normalised (0..1) anchor within the content rectangle.
-    virtual void setAnchorPoint(Vec2 a) { anchorPoint_ = a; invalidateTransform(); }
+    virtual void setAnchorPoint(Vec2 a) {
+        anchorPoint_ = a;
+        invalidateTransform();
+    }
     Vec2 getAnchorPoint() const { return anchorPoint_; }
-    Vec2 getAnchorPointInPoints() const { return {anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height}; }
+    Vec2 getAnchorPointInPoints() const {
+        return {anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height};
+    }
     // When set, position names the content's bottom-left corner; the anchor still centres scale and rotation.
-    void setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchorForPosition_ = ignore; invalidateTransform(); }
+    void setIgnoreAnchorPointForPosition(bool ignore) {
+        ignoreAnchorForPosition_ = ignore;
+        invalidateTransform();
+    }
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchorForPosition_; }
 
-    virtual void setContentSize(Size s) { contentSize_ = s; invalidateTransform(); }
+    virtual void setContentSize(Size s) {
+        contentSize_ = s;
+        invalidateTransform();
+    }
     Size getContentSize() const { return contentSize_; }
 
-    void setScale(float s) { scaleX_ = scaleY_ = s; invalidateTransform(); }
-    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; invalidateTransform(); }
-    void setScaleX(float s) { scaleX_ = s; invalidateTransform(); }
-    void setScaleY(float s) { scaleY_ = s; invalidateTransform(); }
+    void setScale(float s) {
+        scaleX_ = scaleY_ = s;
+        invalidateTransform();
+    }
+    void setScale(float sx, float sy) {
+        scaleX_ = sx;
+        scaleY_ = sy;
+        invalidateTransform();
+    }
+    void setScaleX(float s) {
+        scaleX_ = s;
+        invalidateTransform();
+    }
+    void setScaleY(float s) {
+        scaleY_ = s;
+        invalidateTransform();
+    }
     // The x scale, as when both axes share one.
     float getScale() const { return scaleX_; }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
 
     // Degrees, clockwise positive.
-    void setRotation(float degrees) { rotation_ = degrees; invalidateTransform(); }
+    void setRotation(float degrees) {
+        rotation_ = degrees;
+        invalidateTransform();
+    }
     float getRotation() const { return rotation_; }
 
     virtual void setVisible(bool v) { visible_ = v; }
@@ -114,7 +144,8 @@ public:
     // --- scheduling (keys identify a call-back so it can be rescheduled or removed)
     static constexpr unsigned kRepeatForever = 0xfffffffeu;
     // Calls selector every interval seconds (0 = every frame), repeat + 1 times, after delay.
-    void schedule(SEL_SCHEDULE selector, float interval = 0, unsigned repeat = kRepeatForever, float delay = 0);
+    void schedule(SEL_SCHEDULE selector, float interval = 0, unsigned repeat = kRepeatForever,
+                  float delay = 0);
     void scheduleOnce(SEL_SCHEDULE selector, float delay);
     void unschedule(SEL_SCHEDULE selector);
     void schedule(std::function<void(float)> callback, const std::string& key, float interval = 0,
@@ -139,7 +170,9 @@ public:
     Vec2 convertToNodeSpace(Vec2 world) const { return worldToNodeTransform().apply(world); }
     Vec2 convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
     // Like convertToNodeSpace, measured from the anchor point.
-    Vec2 convertToNodeSpaceAR(Vec2 world) const { return convertToNodeSpace(world) - getAnchorPointInPoints(); }
+    Vec2 convertToNodeSpaceAR(Vec2 world) const {
+        return convertToNodeSpace(world) - getAnchorPointInPoints();
+    }
     // Parent-space axis-aligned box of the content rectangle.
     Rect boundingBox() const;
 

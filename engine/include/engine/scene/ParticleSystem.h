@@ -16,7 +16,7 @@
 namespace engine {
 
 class ParticleSystem : public Node {
-  public:
+public:
     // Never null: a missing or malformed file gives an empty, inactive system.
     static ParticleSystem* create(const std::string& plistFile);
     // For systems built in code: endless, emitting n particles per second of lifespan.
@@ -66,11 +66,11 @@ class ParticleSystem : public Node {
     void update(float dt) override;
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld, float opacity) override;
 
-  protected:
+protected:
     ParticleSystem() = default;
     ~ParticleSystem() override = default;
 
-  private:
+private:
     template <class T, class... Args>
     friend T* createAutoreleased(Args&&... args);
 

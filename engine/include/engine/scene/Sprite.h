@@ -12,7 +12,7 @@
 namespace engine {
 
 class Sprite : public Node {
-  public:
+public:
     // An empty sprite: no texture, zero size.
     static Sprite* create();
     // Through the director's texture cache; a missing file still gives a sprite (the missing texture).
@@ -56,11 +56,11 @@ class Sprite : public Node {
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld, float opacity) override;
 
-  protected:
+protected:
     Sprite() = default;
     ~Sprite() override = default;
 
-  private:
+private:
     template <class T, class... Args>
     friend T* createAutoreleased(Args&&... args);
 

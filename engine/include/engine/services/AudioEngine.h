@@ -7,7 +7,7 @@
 namespace engine {
 
 class AudioEngine {
-  public:
+public:
     virtual ~AudioEngine() = default;
     AudioEngine(const AudioEngine&) = delete;
     AudioEngine& operator=(const AudioEngine&) = delete;
@@ -42,7 +42,7 @@ class AudioEngine {
     bool isMusicLooping() const { return musicLoop_; }
     bool isMusicPaused() const { return musicState_ == MusicState::Paused; }
 
-  protected:
+protected:
     AudioEngine() = default;
 
     virtual bool canPlay() const = 0;
@@ -66,7 +66,7 @@ class AudioEngine {
     virtual void onUnloadEffect(const std::string& file) = 0;
     virtual void onEffectsVolume(float volume) = 0;
 
-  private:
+private:
     enum class MusicState { Stopped, Playing, Paused };
 
     std::string musicFile_;

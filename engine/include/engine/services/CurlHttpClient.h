@@ -9,14 +9,14 @@
 namespace engine {
 
 class CurlHttpClient : public HttpClient {
-  public:
+public:
     CurlHttpClient();
     ~CurlHttpClient() override;
 
-  protected:
+protected:
     void start(std::uint64_t id, HttpRequest& request) override;
 
-  private:
+private:
     struct Worker;
     std::unique_ptr<Worker> worker_;
 };

@@ -13,7 +13,7 @@
 namespace engine {
 
 class DesktopPlatform : public Platform {
-  public:
+public:
     // No seed: a fresh one from the system, as a device's random source would be.
     DesktopPlatform(std::string languageCode, std::string writableFolder,
                     std::optional<std::uint64_t> seed = std::nullopt);
@@ -24,11 +24,11 @@ class DesktopPlatform : public Platform {
     // The boxes shown since the last call, for a window to display.
     std::vector<MessageBox> takeMessageBoxes();
 
-  protected:
+protected:
     void onMessageBox(const std::string& title, const std::string& message) override;
     void onOpenURL(const std::string& address) override;
 
-  private:
+private:
     std::string language_;
     std::string writableFolder_;
     std::mutex boxesMutex_;

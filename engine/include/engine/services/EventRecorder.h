@@ -11,7 +11,7 @@
 namespace engine {
 
 class EventRecorder {
-  public:
+public:
     EventRecorder();
 
     std::vector<std::string> lines() const;
@@ -19,7 +19,7 @@ class EventRecorder {
     std::vector<std::string> lines(std::string_view kind) const;
     void clear();
 
-  private:
+private:
     mutable std::mutex mutex_;
     std::vector<std::string> lines_;
     Events::Subscription subscription_;  // last: unsubscribes before the lines go

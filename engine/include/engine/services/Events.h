@@ -10,18 +10,18 @@
 namespace engine {
 
 class Events {
-  public:
+public:
     using Subscriber = std::function<void(std::string_view kind, std::string_view fields)>;
 
     // Lives as long as the subscriber should hear events; destroying it waits for a delivery in progress.
     class Subscription {
-      public:
+    public:
         Subscription() = default;
         Subscription(Subscription&& other) noexcept;
         Subscription& operator=(Subscription&& other) noexcept;
         ~Subscription();
 
-      private:
+    private:
         friend class Events;
         explicit Subscription(int id) : id_(id) {}
         int id_ = 0;

@@ -15,7 +15,7 @@
 namespace engine {
 
 class HttpClient {
-  public:
+public:
     virtual ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
@@ -30,7 +30,7 @@ class HttpClient {
     // Answered and waiting for dispatchResponses().
     std::size_t readyCount() const;
 
-  protected:
+protected:
     HttpClient() = default;
 
     // Engine thread: start the transfer identified by id. The request must not be touched after this
@@ -42,7 +42,7 @@ class HttpClient {
     // destructors, after the transfers have stopped.
     void abandonAll();
 
-  private:
+private:
     std::uint64_t lastId_ = 0;
     std::map<std::uint64_t, RefPtr<HttpRequest>> inFlight_;  // engine thread only
     mutable std::mutex readyMutex_;

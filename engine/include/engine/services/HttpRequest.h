@@ -20,7 +20,7 @@ enum class HttpMethod { Get, Post, Put, Delete };
 const char* httpMethodName(HttpMethod method);
 
 class HttpRequest : public Ref {
-  public:
+public:
     using Callback = std::function<void(HttpClient* client, HttpResponse* response)>;
 
     static HttpRequest* create();
@@ -53,10 +53,10 @@ class HttpRequest : public Ref {
     // Runs the call-back once, then lets go of the target. Engine thread only.
     void runResponseCallback(HttpClient* client, HttpResponse* response);
 
-  protected:
+protected:
     ~HttpRequest() override = default;
 
-  private:
+private:
     HttpMethod method_ = HttpMethod::Get;
     std::string url_;
     std::vector<std::string> headers_;

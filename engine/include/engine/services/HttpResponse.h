@@ -18,7 +18,7 @@ struct HttpResponseData {
 };
 
 class HttpResponse : public Ref {
-  public:
+public:
     static HttpResponse* create(HttpRequest* request, HttpResponseData data);
     HttpResponse() = default;
     bool init(HttpRequest* request, HttpResponseData data);
@@ -29,10 +29,10 @@ class HttpResponse : public Ref {
     const std::vector<char>& getResponseData() const { return data_.body; }
     const std::string& getErrorBuffer() const { return data_.error; }
 
-  protected:
+protected:
     ~HttpResponse() override = default;
 
-  private:
+private:
     RefPtr<HttpRequest> request_;
     HttpResponseData data_;
 };

@@ -8,7 +8,7 @@
 namespace engine {
 
 class KeyValueStore {
-  public:
+public:
     using Value = std::variant<int, bool, std::string>;
 
     virtual ~KeyValueStore() = default;
@@ -23,7 +23,7 @@ class KeyValueStore {
     void setStringForKey(const std::string& key, const std::string& value);
     void flush();
 
-  protected:
+protected:
     KeyValueStore() = default;
 
     // False when the key is missing; value is then left alone.

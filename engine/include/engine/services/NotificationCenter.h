@@ -16,7 +16,7 @@ namespace engine {
 inline constexpr const char* kEventComeToForeground = "event_come_to_foreground";
 
 class NotificationCenter {
-  public:
+public:
     using Callback = std::function<void(Ref* object)>;
 
     NotificationCenter();
@@ -32,7 +32,7 @@ class NotificationCenter {
     void postNotification(const std::string& name, Ref* object = nullptr);
     std::size_t observerCount() const { return observers_.size(); }
 
-  private:
+private:
     struct Observer {
         Ref* target;
         std::string name;

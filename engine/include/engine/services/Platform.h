@@ -10,7 +10,7 @@
 namespace engine {
 
 class Platform {
-  public:
+public:
     struct MessageBox {
         std::string title;
         std::string message;
@@ -33,13 +33,13 @@ class Platform {
     std::uint32_t random(std::uint32_t upperBound) { return random_.below(upperBound); }
     void setRandomSeed(std::uint64_t seed) { random_.seed(seed); }
 
-  protected:
+protected:
     explicit Platform(std::uint64_t seed) : random_(seed) {}
 
     virtual void onMessageBox(const std::string& title, const std::string& message) = 0;
     virtual void onOpenURL(const std::string& address) = 0;
 
-  private:
+private:
     RandomSource random_;
 };
 

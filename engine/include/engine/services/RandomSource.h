@@ -6,7 +6,7 @@
 namespace engine {
 
 class RandomSource {
-  public:
+public:
     explicit RandomSource(std::uint64_t seed = 0x853c49e6748fea9bULL) { seed_(seed); }
 
     void seed(std::uint64_t value) { seed_(value); }
@@ -14,7 +14,7 @@ class RandomSource {
     // Uniform in [0, upperBound) without modulo bias; 0 when upperBound is 0 or 1.
     std::uint32_t below(std::uint32_t upperBound);
 
-  private:
+private:
     void seed_(std::uint64_t value);
 
     std::uint64_t state_ = 0;

@@ -10,7 +10,7 @@
 namespace engine {
 
 class RecordingAudioEngine : public AudioEngine {
-  public:
+public:
     struct Effect {
         std::string file;
         bool loop = false;
@@ -24,7 +24,7 @@ class RecordingAudioEngine : public AudioEngine {
     const std::set<std::string>& preloadedEffects() const { return preloadedEffects_; }
     const std::set<std::string>& preloadedMusic() const { return preloadedMusic_; }
 
-  protected:
+protected:
     bool canPlay() const override { return true; }
     bool musicStillPlaying() const override { return true; }
     void onPreloadMusic(const std::string& file) override { preloadedMusic_.insert(file); }
@@ -45,7 +45,7 @@ class RecordingAudioEngine : public AudioEngine {
     void onUnloadEffect(const std::string& file) override;
     void onEffectsVolume(float) override {}
 
-  private:
+private:
     std::map<unsigned, Effect> effects_;
     std::set<std::string> preloadedEffects_;
     std::set<std::string> preloadedMusic_;

@@ -10,7 +10,7 @@
 namespace engine {
 
 class RecordingHttpClient : public HttpClient {
-  public:
+public:
     using Responder = std::function<HttpResponseData(const HttpRequest& request)>;
 
     RecordingHttpClient();
@@ -21,10 +21,10 @@ class RecordingHttpClient : public HttpClient {
     const std::vector<RefPtr<HttpRequest>>& sentRequests() const { return sent_; }
     void clearSentRequests() { sent_.clear(); }
 
-  protected:
+protected:
     void start(std::uint64_t id, HttpRequest& request) override;
 
-  private:
+private:
     Responder responder_;
     std::vector<RefPtr<HttpRequest>> sent_;
 };

@@ -8,16 +8,16 @@
 namespace engine {
 
 class RecordingKeyValueStore : public KeyValueStore {
-  public:
+public:
     const std::map<std::string, Value>& values() const { return values_; }
     int flushCount() const { return flushCount_; }
 
-  protected:
+protected:
     bool read(const std::string& key, Value& value) const override;
     void write(const std::string& key, const Value& value) override { values_[key] = value; }
     void commit() override { ++flushCount_; }
 
-  private:
+private:
     std::map<std::string, Value> values_;
     int flushCount_ = 0;
 };

@@ -10,7 +10,7 @@
 namespace engine {
 
 class RecordingPlatform : public Platform {
-  public:
+public:
     static constexpr std::uint64_t kDefaultSeed = 1;
 
     explicit RecordingPlatform(std::string language = "en", std::string writableFolder = {},
@@ -23,11 +23,11 @@ class RecordingPlatform : public Platform {
     const std::vector<MessageBox>& messageBoxes() const { return boxes_; }
     const std::vector<std::string>& openedURLs() const { return urls_; }
 
-  protected:
+protected:
     void onMessageBox(const std::string& title, const std::string& message) override;
     void onOpenURL(const std::string& address) override { urls_.push_back(address); }
 
-  private:
+private:
     std::string language_;
     std::string writableFolder_;
     std::vector<MessageBox> boxes_;

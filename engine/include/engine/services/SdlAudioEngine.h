@@ -17,7 +17,7 @@ typedef struct _Mix_Music Mix_Music;
 namespace engine {
 
 class SdlAudioEngine : public AudioEngine {
-  public:
+public:
     // resolvePath turns a plain asset name into the path to load; openDevice false keeps the engine silent.
     explicit SdlAudioEngine(std::function<std::string(const std::string&)> resolvePath,
                             bool openDevice = true);
@@ -25,7 +25,7 @@ class SdlAudioEngine : public AudioEngine {
 
     bool hasDevice() const { return deviceOpen_; }
 
-  protected:
+protected:
     bool canPlay() const override { return deviceOpen_; }
     bool musicStillPlaying() const override;
     void onPreloadMusic(const std::string& file) override;
@@ -46,7 +46,7 @@ class SdlAudioEngine : public AudioEngine {
     void onUnloadEffect(const std::string& file) override;
     void onEffectsVolume(float volume) override;
 
-  private:
+private:
     struct ChunkDeleter {
         void operator()(Mix_Chunk* chunk) const;
     };

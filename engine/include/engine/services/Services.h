@@ -23,7 +23,7 @@ struct RealServiceOptions {
 };
 
 class Services {
-  public:
+public:
     Services() = default;
     ~Services() { reset(); }
     Services(const Services&) = delete;
@@ -46,7 +46,7 @@ class Services {
     // Destroys every service; the HTTP client goes first so no transfer outlives the others.
     void reset();
 
-  private:
+private:
     std::unique_ptr<AudioEngine> audio_;
     std::unique_ptr<KeyValueStore> store_;
     std::unique_ptr<HttpClient> http_;

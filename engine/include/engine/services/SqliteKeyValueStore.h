@@ -15,7 +15,7 @@ struct sqlite3_stmt;
 namespace engine {
 
 class SqliteKeyValueStore : public KeyValueStore {
-  public:
+public:
     static constexpr const char* kFileName = "UserDefault.sqlite";
 
     explicit SqliteKeyValueStore(std::string path);
@@ -26,12 +26,12 @@ class SqliteKeyValueStore : public KeyValueStore {
     // Where a damaged file was moved, empty when the file was sound.
     const std::string& movedAsidePath() const { return movedAsidePath_; }
 
-  protected:
+protected:
     bool read(const std::string& key, Value& value) const override;
     void write(const std::string& key, const Value& value) override;
     void commit() override;
 
-  private:
+private:
     struct DatabaseCloser {
         void operator()(sqlite3* db) const;
     };

@@ -25,8 +25,8 @@ public:
     static constexpr float kFrame = 1.0f / 60;
 
     struct Options {
-        std::string assetFolder;       // empty: no assets (pictures show as the missing texture)
-        std::string writableFolder;    // empty: a fresh temporary folder, removed afterwards
+        std::string assetFolder;     // empty: no assets (pictures show as the missing texture)
+        std::string writableFolder;  // empty: a fresh temporary folder, removed afterwards
         std::string language = "en";
         Size frame{640, 960};
         std::uint32_t seed = 1;
