@@ -113,7 +113,7 @@ std::optional<Command> parseLine(std::string_view line, int number, std::string&
     command.kind = word->kind;
     command.line = number;
 
-    // These take the rest of the line as it is, '#' included (JSON and typed text may hold one).
+    // Host JSON and typed text take the rest of the line as it is, '#' included (either may hold one).
     switch (word->kind) {
         case CommandKind::Host:
             if (rest.empty()) error = "expected host JSON";
@@ -132,6 +132,8 @@ std::optional<Command> parseLine(std::string_view line, int number, std::string&
         }
         case CommandKind::Dump:
         case CommandKind::Shot:
+            // A file name may hold blanks; a '#' starts a comment as on any other line.
+            rest = trim(rest.substr(0, rest.find('#')));
             if (rest.empty()) error = "expected " + std::string(name) + " FILE";
             command.text = rest;
             return error.empty() ? std::optional(command) : std::nullopt;

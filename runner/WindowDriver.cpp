@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 
 namespace quillamore::runner {
 namespace {
@@ -71,7 +72,10 @@ void WindowDriver::touch(TouchPhase phase, engine::Vec2 framePixels) {
         button.x = x;
         button.y = y;
     }
-    if (SDL_PushEvent(&event) < 0) engine::log("cannot queue the script's touch: %s", SDL_GetError());
+    if (SDL_PushEvent(&event) < 0)
+        engine::log("cannot queue the script's touch: %s", SDL_GetError());
+    else
+        scriptPoints_.push_back({x, y, framePixels});
 }
 
 bool WindowDriver::handle(const SDL_Event& event) {
@@ -116,7 +120,17 @@ void WindowDriver::handleMouse(const SDL_Event& event) {
     int width = 0, height = 0;
     SDL_GetWindowSize(window_.handle(), &width, &height);
     const SessionOptions& options = session_.options();
+    const bool motion = event.type == SDL_MOUSEMOTION;
+    std::optional<engine::Vec2> scriptPoint;
+    if ((motion ? event.motion.which : event.button.which) == kScriptMouse && !scriptPoints_.empty()) {
+        const ScriptPoint queued = scriptPoints_.front();
+        scriptPoints_.pop_front();
+        if (queued.windowX == (motion ? event.motion.x : event.button.x) &&
+            queued.windowY == (motion ? event.motion.y : event.button.y))
+            scriptPoint = queued.framePixels;
+    }
     auto toFrame = [&](int x, int y) {
+        if (scriptPoint) return *scriptPoint;
         return engine::Vec2(static_cast<float>(x) * options.frameWidth / std::max(width, 1),
                             static_cast<float>(y) * options.frameHeight / std::max(height, 1));
     };

@@ -10,6 +10,7 @@
 #include "SdlWindow.h"
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 
 union SDL_Event;
@@ -41,6 +42,12 @@ private:
     bool interactive_;
     std::unique_ptr<FrameOutput> output_;
     bool fingerDown_ = false;
+    // The exact frame pixels of each queued script touch: mouse events carry whole window pixels only.
+    struct ScriptPoint {
+        int windowX, windowY;
+        engine::Vec2 framePixels;
+    };
+    std::deque<ScriptPoint> scriptPoints_;
     int screenshots_ = 0;
     std::uint64_t nextFrameAt_ = 0;  // performance-counter ticks
 };

@@ -57,7 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
                     GoodLine{"type 12", CommandKind::Type, {}, 0, 12, ""},
                     GoodLine{"submit -3", CommandKind::Submit, {}, 0, -3, ""},
                     GoodLine{"dump out/state one.json", CommandKind::Dump, {}, 0, 0, "out/state one.json"},
-                    GoodLine{"shot a.png\r", CommandKind::Shot, {}, 0, 0, "a.png"}));
+                    GoodLine{"shot a.png\r", CommandKind::Shot, {}, 0, 0, "a.png"},
+                    GoodLine{
+                        "shot menu one.png  # after the title", CommandKind::Shot, {}, 0, 0, "menu one.png"},
+                    GoodLine{"dump end.json#late", CommandKind::Dump, {}, 0, 0, "end.json"}));
 
 struct BadLine {
     const char* line;
@@ -74,20 +77,19 @@ TEST_P(BadLineTest, IsAnErrorWithAReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Script, BadLineTest,
-    testing::Values(BadLine{"jump 1 2", "unknown command 'jump'"},
-                    BadLine{"Tap 1 2", "unknown command 'Tap'"}, BadLine{"wait", "expected wait S"},
-                    BadLine{"wait -1", "bad seconds '-1'"}, BadLine{"wait 1s", "bad seconds '1s'"},
-                    BadLine{"wait nan", "bad seconds 'nan'"}, BadLine{"tap 1", "expected tap X Y"},
-                    BadLine{"tap 1 2 3", "expected tap X Y"}, BadLine{"tap 1 y", "bad number 'y'"},
-                    BadLine{"down 0x10 2", "bad number '0x10'"},
-                    BadLine{"drag 1 2 3 4", "expected drag X1 Y1 X2 Y2 S"},
-                    BadLine{"drag 1 2 3 four 1", "bad number 'four'"},
-                    BadLine{"drag 1 2 3 4 soon", "bad seconds 'soon'"},
-                    BadLine{"shake 1 2", "expected shake or shake X Y Z"},
-                    BadLine{"back 1", "'back' takes no arguments"}, BadLine{"host", "expected host JSON"},
-                    BadLine{"type", "expected type TAG TEXT"}, BadLine{"type name Anna", "bad tag 'name'"},
-                    BadLine{"submit", "expected submit TAG"}, BadLine{"submit 1.5", "bad tag '1.5'"},
-                    BadLine{"dump", "expected dump FILE"}, BadLine{"shot   ", "expected shot FILE"}));
+    testing::Values(
+        BadLine{"jump 1 2", "unknown command 'jump'"}, BadLine{"Tap 1 2", "unknown command 'Tap'"},
+        BadLine{"wait", "expected wait S"}, BadLine{"wait -1", "bad seconds '-1'"},
+        BadLine{"wait 1s", "bad seconds '1s'"}, BadLine{"wait nan", "bad seconds 'nan'"},
+        BadLine{"tap 1", "expected tap X Y"}, BadLine{"tap 1 2 3", "expected tap X Y"},
+        BadLine{"tap 1 y", "bad number 'y'"}, BadLine{"down 0x10 2", "bad number '0x10'"},
+        BadLine{"drag 1 2 3 4", "expected drag X1 Y1 X2 Y2 S"},
+        BadLine{"drag 1 2 3 four 1", "bad number 'four'"}, BadLine{"drag 1 2 3 4 soon", "bad seconds 'soon'"},
+        BadLine{"shake 1 2", "expected shake or shake X Y Z"}, BadLine{"back 1", "'back' takes no arguments"},
+        BadLine{"host", "expected host JSON"}, BadLine{"type", "expected type TAG TEXT"},
+        BadLine{"type name Anna", "bad tag 'name'"}, BadLine{"submit", "expected submit TAG"},
+        BadLine{"submit 1.5", "bad tag '1.5'"}, BadLine{"dump", "expected dump FILE"},
+        BadLine{"shot   ", "expected shot FILE"}, BadLine{"dump # no file", "expected dump FILE"}));
 
 TEST(ScriptTest, SkipsBlankAndCommentLinesAndNumbersEveryLine) {
     const ParsedScript script = parseScript("# start\n\nwait 1\n   # indented comment\r\ntap 1 2\nback");
