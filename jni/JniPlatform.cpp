@@ -5,7 +5,6 @@
 
 #include <engine/services/Log.h>
 
-#include <cctype>
 #include <initializer_list>
 #include <vector>
 
@@ -41,8 +40,10 @@ void callRendererVoid(const char* method, std::initializer_list<std::string_view
 
 JniPlatform::JniPlatform(std::string fallbackLanguage, std::string writableFolder, std::uint64_t seed)
     : Platform(seed),
-      fallbackLanguage_(std::move(fallbackLanguage)),
-      writableFolder_(std::move(writableFolder)) {}
+      fallbackLanguage_(engine::languageFromLocale(fallbackLanguage)),
+      writableFolder_(std::move(writableFolder)) {
+    if (fallbackLanguage_.empty()) fallbackLanguage_ = "en";
+}
 
 std::string JniPlatform::deviceLanguage() const {
     ScopedEnv env;
@@ -57,10 +58,10 @@ std::string JniPlatform::deviceLanguage() const {
                     fallbackLanguage_.c_str());
         return fallbackLanguage_;
     }
-    std::string code = toUtf8(env.get(), answer.get());
-    if (code.empty()) return fallbackLanguage_;
-    for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return code;
+    // Hosts may answer with a whole locale ("zh_CN", "fr-FR"); the game tells languages apart by
+    // the two-letter code alone.
+    const std::string code = engine::languageFromLocale(toUtf8(env.get(), answer.get()));
+    return code.empty() ? fallbackLanguage_ : code;
 }
 
 void JniPlatform::onMessageBox(const std::string& title, const std::string& message) {

@@ -1,7 +1,8 @@
 #pragma once
 // The platform inside the Android host: GameRenderer's static Java methods answer the language and show
 // message boxes and web addresses. Each of them may be missing, and is then skipped: the language
-// falls back to the given code (from the environment where no device answers).
+// falls back to the given code (from the environment where no device answers). Both are reduced to
+// their two-letter code; a host answer that names none falls back, a fallback that names none is "en".
 
 #include <engine/services/Platform.h>
 

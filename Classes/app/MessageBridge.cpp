@@ -39,10 +39,12 @@ struct JsonDeleter {
 using JsonPtr = std::unique_ptr<json_t, JsonDeleter>;
 
 // Host text quoted into a log line: shortened, with control characters escaped, so that one bad
-// message stays one line.
+// message stays one line. The cut falls between characters, so the trace stays valid UTF-8.
 std::string printable(std::string_view text, std::size_t limit = 80) {
+    std::size_t cut = std::min(limit, text.size());
+    while (cut > 0 && cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
     std::string out;
-    for (char c : text.substr(0, limit)) {
+    for (char c : text.substr(0, cut)) {
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
             char escaped[8];
             std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned char>(c));
@@ -51,7 +53,7 @@ std::string printable(std::string_view text, std::size_t limit = 80) {
             out += c;
         }
     }
-    if (text.size() > limit) out += "...";
+    if (cut < text.size()) out += "...";
     return out;
 }
 

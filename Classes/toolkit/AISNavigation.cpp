@@ -17,10 +17,8 @@ void AISNavigation::presentView(engine::Scene* scene) {
 }
 
 void AISNavigation::presentView(engine::Scene* scene, int transition, float duration) {
-    if (transition < 0 || transition > kLastTransition) {
-        engine::log("AISNavigation: unknown transition %d, scene not changed", transition);
-        return;
-    }
+    // Not a transition of the table: nothing at all happens, not even a log line.
+    if (transition < 0 || transition > kLastTransition) return;
     engine::TransitionScene* through = AISTransition::applyTransition(transition, duration, scene);
     if (!through) {
         engine::log("AISNavigation: transition %d refused the scene, scene not changed", transition);

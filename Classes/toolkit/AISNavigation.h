@@ -11,8 +11,8 @@ struct AISNavigation {
     // Replaces the running scene at once (runs it when nothing runs yet): the old scene is torn
     // down before the new one's first frame.
     static void presentView(engine::Scene* scene);
-    // Kinds 0..kLastTransition name a transition lasting duration seconds; any other kind leaves
-    // the running scene as it is and logs one line.
+    // Kinds 0..kLastTransition name a transition lasting duration seconds; any other kind does
+    // nothing at all.
     static void presentView(engine::Scene* scene, int transition, float duration);
 
     static void pushView(engine::Scene* scene);

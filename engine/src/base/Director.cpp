@@ -13,6 +13,7 @@
 #include <engine/services/Services.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 
 namespace engine {
@@ -24,15 +25,21 @@ std::unique_ptr<Director>& instance() {
     static std::unique_ptr<Director> director;
     return director;
 }
+// What getInstanceIfExists() answers: other threads ask it (a host message posted while the engine
+// thread creates the director), so it is published only once the director is whole.
+std::atomic<Director*> published{nullptr};
 }  // namespace
 
 Director* Director::getInstance() {
-    if (!instance()) instance().reset(new Director());
+    if (!instance()) {
+        instance().reset(new Director());
+        published.store(instance().get(), std::memory_order_release);
+    }
     return instance().get();
 }
 
 Director* Director::getInstanceIfExists() {
-    return instance().get();
+    return published.load(std::memory_order_acquire);
 }
 
 void Director::destroyInstance() {
@@ -41,6 +48,7 @@ void Director::destroyInstance() {
         return;
     }
     instance()->teardown();
+    published.store(nullptr, std::memory_order_release);
     instance().reset();
 }
 

@@ -124,6 +124,29 @@ TEST_F(MessageBridgeTest, AMessageFromAnotherThreadRunsInTheNextFrameOnTheEngine
     for (const Delivery& d : deliveries) EXPECT_EQ(d.thread, std::this_thread::get_id());
 }
 
+TEST_F(MessageBridgeTest, AHostThreadSendingWhileTheEngineStartsAndRunsLosesNothing) {
+    // The host's UI thread may send before the engine thread has created the director, and goes on
+    // sending while frames run: each message is either dropped with its log line or handled once.
+    // (Reading the director while it is being created shows as a race under ThreadSanitizer.)
+    engine::Director::destroyInstance();
+    harness.events().clear();
+    constexpr int kMessages = 400;
+    std::thread host([] {
+        for (int i = 0; i < kMessages; ++i) MessageBridge::receive(kMessage.c_str());
+    });
+    ProbeLayer* layer = runScene();
+    MessageBridge::registerSelector(kGroup, kSelector, layer, recorder(deliveries));
+    for (int frame = 0; frame < 100; ++frame) harness.step();
+    host.join();
+    harness.step(2);
+
+    std::size_t dropped = 0;
+    for (const std::string& line : logLines())
+        if (line.starts_with("log\tMessageBridge: dropped")) ++dropped;
+    EXPECT_EQ(deliveries.size() + dropped, static_cast<std::size_t>(kMessages));
+    for (const Delivery& d : deliveries) EXPECT_EQ(d.thread, std::this_thread::get_id());
+}
+
 TEST_F(MessageBridgeTest, RemovingTheGroupReplacesTheRegistration) {
     ProbeLayer* layer = runScene();
     ProbeLayer* other = ProbeLayer::create();
@@ -198,6 +221,18 @@ TEST_F(MessageBridgeTest, BadInputIsLoggedOnceAndDropped) {
     MessageBridge::receive(kMessage.c_str());
     harness.step();
     EXPECT_EQ(deliveries.size(), 1u);
+}
+
+TEST_F(MessageBridgeTest, AQuotedNameIsShortenedBetweenCharacters) {
+    // The log goes into the UTF-8 trace: shortening must not cut a character in two.
+    runScene();
+    const std::string head(79, 'n');
+    const std::string json = R"({"calling_method_name":")" + head + "\xc3\xa9tail\"}";
+    MessageBridge::receive(json.c_str());
+    harness.step();
+    const auto lines = logLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(head + "...\""), std::string::npos) << lines[0];
 }
 
 TEST_F(MessageBridgeTest, ATextOfExactlyTheLimitIsAccepted) {

@@ -96,7 +96,7 @@ TEST_F(NavigationTest, TransitionKindsOutsideTheTableChangeNothing) {
         AISNavigation::presentView(JournalScene::create("B", &journal_), kind, 1.0f);
         harness_.step(2);
         EXPECT_EQ(director().getRunningScene(), running);
-        EXPECT_EQ(harness_.events().lines("log").size(), logLines + 1);
+        EXPECT_EQ(harness_.events().lines("log").size(), logLines) << "not even a log line";
     }
     EXPECT_FALSE(journalHas("A exit"));
     EXPECT_FALSE(journalHas("B enter"));

@@ -41,6 +41,12 @@ JNIEXPORT jstring JNICALL Java_com_torvelin_quillamore_HostProbe_usePlatform(JNI
     return quillamore::jni::newJavaString(env, platform.deviceLanguage());
 }
 
+JNIEXPORT jstring JNICALL Java_com_torvelin_quillamore_HostProbe_deviceLanguage(JNIEnv* env, jclass,
+                                                                                jstring fallback) {
+    const quillamore::jni::JniPlatform platform(quillamore::jni::toUtf8(env, fallback), "/tmp", 1);
+    return quillamore::jni::newJavaString(env, platform.deviceLanguage());
+}
+
 JNIEXPORT jstring JNICALL Java_com_torvelin_quillamore_HostProbe_roundTrip(JNIEnv* env, jclass,
                                                                            jstring text) {
     return quillamore::jni::newJavaString(env, quillamore::jni::toUtf8(env, text));

@@ -16,8 +16,15 @@ public class GameRenderer {
     public static native boolean nativeKeyDown(int keyCode);
     public static native void nativeAccelerometer(float x, float y, float z, long timestamp);
 
+    // The language of the answer below.
     static final String LANGUAGE = "fr";
+    // What getCurrentLanguage answers: a whole locale, as some hosts report it.
+    private static String answer = "fr_FR";
     private static final List<String> calls = new ArrayList<>();
+
+    static synchronized void answerLanguage(String text) {
+        answer = text;
+    }
 
     static synchronized List<String> calls() {
         return new ArrayList<>(calls);
@@ -25,7 +32,7 @@ public class GameRenderer {
 
     public static synchronized String getCurrentLanguage() {
         calls.add("getCurrentLanguage");
-        return LANGUAGE;
+        return answer;
     }
 
     public static synchronized void showMessageBox(String title, String message) {

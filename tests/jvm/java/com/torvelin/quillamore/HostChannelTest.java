@@ -28,6 +28,23 @@ public final class HostChannelTest {
         check.equal(List.of("showMessageBox\tTitre \u00e9\tMessage \uD83D\uDC3E", "openURL\tadmob-id", "getCurrentLanguage"),
                     GameRenderer.calls(), "message box and address go to GameRenderer's statics");
 
+        // The host's answer and the environment's fallback count by their two-letter code alone.
+        String[][] languages = {
+            // host answer, fallback, language
+            {"zh", "en", "zh"},
+            {"zh_CN", "en", "zh"},
+            {"NL-nl", "en", "nl"},
+            {"", "de", "de"},
+            {"english", "ru", "ru"},
+            {"", "ja_JP.UTF-8", "ja"},
+            {"", "C", "en"},
+        };
+        for (String[] row : languages) {
+            GameRenderer.answerLanguage(row[0]);
+            check.equal(row[2], HostProbe.deviceLanguage(row[1]), "answer \"" + row[0] + "\", fallback \"" + row[1] + "\"");
+        }
+        GameRenderer.answerLanguage("fr_FR");
+
         String[][] texts = {
             {"", ""},
             {"plain", "plain"},

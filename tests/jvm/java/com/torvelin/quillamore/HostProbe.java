@@ -8,6 +8,8 @@ final class HostProbe {
     static native void callFromNativeThread();
     /** The JNI platform's language, after it showed a message box and opened an address. */
     static native String usePlatform(String title, String message, String address);
+    /** The language of a JNI platform whose environment fallback is fallback. */
+    static native String deviceLanguage(String fallback);
     /** The text through the library's UTF-16 to UTF-8 and back conversions. */
     static native String roundTrip(String text);
     /** A Java string made by the library from these UTF-8 bytes. */
