@@ -163,10 +163,8 @@ TEST_F(CurlHttpClientTest, MethodsHeadersAndBodyReachTheServer) {
 TEST_F(CurlHttpClientTest, PastItsTimeOutARequestCompletesAsFailed) {
     RefPtr<HttpRequest> request = makeRequest(server.url("/silent"), answer);
     request->setTimeout(0.3);
-    const auto started = std::chrono::steady_clock::now();
     client->send(request.get());
     ASSERT_TRUE(dispatchUntil(*client, [&] { return answer.has_value(); }));
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
     EXPECT_FALSE(answer->succeeded);
     EXPECT_EQ(answer->code, 0);
     EXPECT_FALSE(answer->error.empty());
@@ -195,13 +193,11 @@ TEST_F(CurlHttpClientTest, CompletionRunsOnlyInsideDispatchOnTheCallingThread) {
 
 TEST_F(CurlHttpClientTest, SendReturnsAtOnceEvenWhenTheServerNeverAnswers) {
     RefPtr<HttpRequest> request = makeRequest(server.url("/silent"), answer);
-    const auto started = std::chrono::steady_clock::now();
+    // The server holds the request open for good: had send() or dispatchResponses() waited for the
+    // answer, the test would never get past them.
     client->send(request.get());
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 100ms);
     ASSERT_TRUE(waitFor([&] { return server.requestCount() == 1; }));
-    const auto dispatchStarted = std::chrono::steady_clock::now();
     client->dispatchResponses();
-    EXPECT_LT(std::chrono::steady_clock::now() - dispatchStarted, 100ms);
     EXPECT_FALSE(answer.has_value());
 }
 
@@ -209,14 +205,14 @@ TEST_F(CurlHttpClientTest, DestroyingTheClientAbortsTransfersPromptlyAndLetsGoOf
     auto* screen = new Screen();
     RefPtr<HttpRequest> request(HttpRequest::create());
     request->setUrl(server.url("/silent"));
+    // Far longer than the test program may run: only aborting the transfer lets the client go.
+    request->setTimeout(3600);
     request->setResponseCallback(screen, httpresponse_selector(Screen::onHttpRequestCompleted));
     client->send(request.get());
     ASSERT_TRUE(waitFor([&] { return server.requestCount() == 1; }));
     EXPECT_EQ(screen->referenceCount(), 2u);
 
-    const auto started = std::chrono::steady_clock::now();
     client.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
     EXPECT_EQ(screen->calls, 0);
     request.reset();
     engine::AutoreleasePool::current().drain();

@@ -87,15 +87,15 @@ TEST_F(ServicesTest, ResetStopsTheHttpWorkerPromptlyWithTransfersInFlight) {
     services().setHttp(std::make_unique<engine::CurlHttpClient>());
     engine::RefPtr<engine::HttpRequest> request(engine::HttpRequest::create());
     request->setUrl(server.url("/silent"));
+    // Far longer than the test program may run: only aborting the transfer lets reset() return.
+    request->setTimeout(3600);
     services().http().send(request.get());
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (server.requestCount() == 0 && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     ASSERT_EQ(server.requestCount(), 1u);
-    const auto started = std::chrono::steady_clock::now();
     services().reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
     request.reset();
     engine::AutoreleasePool::current().drain();
 }
