@@ -14,9 +14,9 @@ public final class HostChannelTest {
 
         String code = "fr\u00e9\uD83D\uDE00";
         HostProbe.callEveryHostMethod(code);
-        check.equal(List.of("getInstance", "call_multilang\t" + code, "mainScreenTrue", "mainScreenFalse", "showMore",
-                            "hideMore", "getAd", "adshow", "getAd", "adhide"),
-                    Quillamore.calls(), "every host method arrives with its argument; showAdDialog is skipped");
+        check.equal(List.of("getInstance", "call_multilang\t" + code, "mainScreenFalse", "showMore", "hideMore",
+                            "showAdDialog", "getAd", "adshow", "getAd", "adhide"),
+                    Quillamore.calls(), "every host method arrives with its argument; mainScreenTrue is skipped");
 
         Quillamore.clear();
         HostProbe.callFromNativeThread();

@@ -9,7 +9,7 @@ import java.util.List;
  * a host message sent from another thread. Arguments: the library, the trace file (QUILLAMORE_TRACE).
  */
 public final class HostTest {
-    private static final String MISSING_METHOD = "showAdDialog";
+    private static final String MISSING_METHOD = "mainScreenTrue";
     // The host code the main menu sends for French.
     private static final String FRENCH_CODE = "1";
     // Design (220, 390) on the 320 x 480 window, in pixels of a 640 x 960 frame (origin top left).

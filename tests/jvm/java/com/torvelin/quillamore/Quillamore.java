@@ -5,7 +5,8 @@ import java.util.List;
 
 /**
  * Stand-in for the host activity: every method records its call ("method" or "method\targument").
- * It lacks showAdDialog on purpose, as an older host build would, so the library has to skip it.
+ * It lacks mainScreenTrue on purpose, as an older host build would, so the library has to skip it
+ * (and does so at start-up, where the main menu calls it).
  */
 public class Quillamore {
     private static final List<String> calls = new ArrayList<>();
@@ -39,8 +40,8 @@ public class Quillamore {
         record("call_multilang\t" + code);
     }
 
-    public static Quillamore mainScreenTrue() {
-        return record("mainScreenTrue");
+    public static Quillamore showAdDialog() {
+        return record("showAdDialog");
     }
 
     public static Quillamore mainScreenFalse() {
