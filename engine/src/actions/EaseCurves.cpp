@@ -42,20 +42,26 @@ double bounceClamped(double t) {
 }
 
 constexpr double kTau = 2 * std::numbers::pi;
+
+// An overshooting outer ease hands inner eases times below 0 and above 1; mirror the curve there
+// rather than take a fractional power of a negative number (NaN).
+double signedPow(double x, double exponent) {
+    return std::copysign(std::pow(std::abs(x), exponent), x);
+}
 }  // namespace
 
 float rateIn(float t, float rate) {
-    return pinned(t, std::pow(static_cast<double>(t), rate));
+    return pinned(t, signedPow(t, rate));
 }
 
 float rateOut(float t, float rate) {
-    return pinned(t, std::pow(static_cast<double>(t), 1.0 / rate));
+    return pinned(t, signedPow(t, 1.0 / rate));
 }
 
 float rateInOut(float t, float rate) {
     const double u = 2.0 * t;
-    if (u < 1) return pinned(t, 0.5 * std::pow(u, rate));
-    return pinned(t, 1 - 0.5 * std::pow(2 - u, rate));
+    if (u < 1) return pinned(t, 0.5 * signedPow(u, rate));
+    return pinned(t, 1 - 0.5 * signedPow(2 - u, rate));
 }
 
 float exponentialIn(float t) {

@@ -118,6 +118,11 @@ void Scheduler::scheduleUpdate(std::function<void(float)> callback, Ref* target,
     update->target = target;
     update->priority = priority;
     update->paused = paused || isTargetPaused(target);
+    if (updating_) {
+        // Inserting mid-list would shift the running walk; update() sorts it in once the walk ends.
+        updates_.push_back(std::move(update));
+        return;
+    }
     auto at = std::upper_bound(updates_.begin(), updates_.end(), priority,
                                [](int p, const auto& u) { return p < u->priority; });
     updates_.insert(at, std::move(update));
@@ -200,6 +205,11 @@ void Scheduler::update(float frameDt) {
 
     updating_ = false;
     std::erase_if(updates_, [](const auto& u) { return u->removed; });
+    // Stable: newcomers stay behind earlier updates of their priority. Checked first, as sorting
+    // would allocate a buffer on every steady frame.
+    const auto byPriority = [](const auto& l, const auto& r) { return l->priority < r->priority; };
+    if (!std::is_sorted(updates_.begin(), updates_.end(), byPriority))
+        std::stable_sort(updates_.begin(), updates_.end(), byPriority);
     std::erase_if(timers_, [](const auto& t) { return t->removed; });
 }
 

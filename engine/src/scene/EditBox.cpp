@@ -80,6 +80,8 @@ void EditBox::beginEditing() {
 }
 
 void EditBox::changeTypedText(std::string text) {
+    // A delegate may take this box out of its scene, dropping the last reference, mid-call.
+    RefPtr<EditBox> self(this);
     beginEditing();
     text_ = limited(text);
     if (delegate_) delegate_->editBoxTextChanged(this, text_);
@@ -94,6 +96,7 @@ void EditBox::setTextAsTyped(const std::string& text) {
 }
 
 void EditBox::endEditing() {
+    RefPtr<EditBox> self(this);
     beginEditing();
     editing_ = false;
     if (delegate_) delegate_->editBoxEditingDidEnd(this);

@@ -111,12 +111,14 @@ Node* Node::getChildByTag(int tag) const {
 }
 
 void Node::detachChild(Node* child, bool cleanup) {
+    auto it = std::find(children_.begin(), children_.end(), child);
+    // Not listed while removeAllChildren is taking it out: that loop finishes it and drops its reference.
+    if (it == children_.end()) return;
+    children_.erase(it);
     if (child->running_) {
         child->onExit();
     }
     if (cleanup) child->cleanup();
-    auto it = std::find(children_.begin(), children_.end(), child);
-    if (it != children_.end()) children_.erase(it);
     child->parent_ = nullptr;
     child->release();
 }

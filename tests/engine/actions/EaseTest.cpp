@@ -10,6 +10,7 @@
 #include <engine/actions/Sequence.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace actions_test {
@@ -125,6 +126,20 @@ TEST_F(ActionTest, NestedEasesOvershootAndSettleExactlyOnTheTarget) {
     }
     EXPECT_LT(lowest, 100);
     EXPECT_EQ(node_->getPosition(), Vec2(100, 400));
+}
+
+TEST_F(ActionTest, RateEasesInsideAnOvershootingEaseStayFinite) {
+    // Back-in hands its inner action times below 0 first; a fractional power of those must not be NaN.
+    node_->setPosition(0, 0);
+    node_->runAction(EaseBackIn::create(EaseIn::create(MoveTo::create(1, {100, 0}), 2.5f)));
+    float lowest = 0;
+    for (int i = 0; i < 60; ++i) {
+        frames(1);
+        ASSERT_TRUE(std::isfinite(node_->getPositionX())) << "frame " << i;
+        lowest = std::min(lowest, node_->getPositionX());
+    }
+    EXPECT_LT(lowest, 0);
+    EXPECT_EQ(node_->getPosition(), Vec2(100, 0));
 }
 
 // The last part of a sequence stays open, so an overshooting ease carries it past its end and back.

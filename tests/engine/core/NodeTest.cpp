@@ -172,6 +172,35 @@ TEST_F(NodeTest, RemovedChildIsFreedOnceNothingHoldsIt) {
     AutoreleasePool::current().drain();
 }
 
+TEST_F(NodeTest, ChildLeavingMayRemoveASiblingWhileAllChildrenAreRemoved) {
+    int destroyed = 0;
+    struct Probe : Node {
+        int* d = nullptr;
+        ~Probe() override { ++*d; }
+    };
+    struct TakesSiblingAlong : Node {
+        Node* sibling = nullptr;
+        void onExit() override {
+            Node::onExit();
+            if (getParent()) getParent()->removeChild(sibling);
+        }
+    };
+    RefPtr<Node> parent(Node::create());
+    auto* leaving = new TakesSiblingAlong();
+    auto* sibling = new Probe();
+    sibling->d = &destroyed;
+    leaving->sibling = sibling;
+    parent->addChild(leaving);
+    parent->addChild(sibling);
+    leaving->release();
+    sibling->release();  // the parent holds the only references
+    parent->onEnter();
+    parent->removeAllChildren();
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(parent->getChildrenCount(), 0u);
+    AutoreleasePool::current().drain();
+}
+
 TEST_F(NodeTest, AddingAChildThatHasAParentIsRefused) {
     Node* a = Node::create();
     Node* b = Node::create();

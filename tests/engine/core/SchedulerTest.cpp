@@ -103,6 +103,24 @@ TEST_F(SchedulerTest, UpdatesRunByPriorityBeforeTimers) {
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 }
 
+TEST_F(SchedulerTest, UpdateAddedDuringAFrameRunsFromTheNextInPriorityOrder) {
+    std::vector<char> order;
+    Node* a = Node::create();
+    Node* b = Node::create();
+    Node* c = Node::create();
+    Node* late = Node::create();
+    scheduler.scheduleUpdate([&](float) { order.push_back('a'); }, a, 0, false);
+    scheduler.scheduleUpdate(
+        [&](float) {
+            order.push_back('b');
+            scheduler.scheduleUpdate([&](float) { order.push_back('L'); }, late, 0, false);
+        },
+        b, 1, false);
+    scheduler.scheduleUpdate([&](float) { order.push_back('c'); }, c, 1, false);
+    frames(2);
+    EXPECT_EQ(order, (std::vector<char>{'a', 'b', 'c', 'a', 'L', 'b', 'c'}));
+}
+
 TEST_F(SchedulerTest, TasksFromOtherThreadsRunOnTheEngineThreadAtTheNextFrame) {
     std::thread::id ranOn;
     std::thread poster([&] { scheduler.performInEngineThread([&] { ranOn = std::this_thread::get_id(); }); });

@@ -138,5 +138,50 @@ TEST_F(EditBoxTest, BoxTakesTapsOverAMenuThatWasThereBeforeIt) {
     EXPECT_TRUE(fired.empty());
 }
 
+// A delegate that takes the box out of its scene, dropping the last reference, from one of its calls.
+class RemovingDelegate : public RecordingDelegate {
+public:
+    void editBoxEditingDidBegin(EditBox* b) override { step("begin", b); }
+    void editBoxEditingDidEnd(EditBox* b) override { step("end", b); }
+    void editBoxTextChanged(EditBox* b, const std::string&) override { step("changed", b); }
+    void editBoxReturn(EditBox* b) override { step("return", b); }
+    std::string removeIn;
+
+private:
+    void step(const std::string& call, EditBox* b) {
+        log.push_back(call);
+        if (call == removeIn) b->removeFromParent();
+    }
+};
+
+TEST_F(EditBoxTest, DelegateMayDropTheBoxFromInsideItsOwnCall) {
+    struct Case {
+        const char* removeIn;
+        bool submit;  // else type
+        Log log;
+    };
+    const Case cases[] = {
+        {"begin", false, {"begin", "changed"}},
+        {"changed", false, {"begin", "changed"}},
+        {"begin", true, {"begin", "end", "return"}},
+        {"end", true, {"begin", "end", "return"}},
+    };
+    for (const Case& c : cases) {
+        RemovingDelegate removing;
+        removing.removeIn = c.removeIn;
+        EditBox* owned = EditBox::create(Size(200, 60), "green_edit.png");
+        owned->setDelegate(&removing);
+        scene->addChild(owned);
+        director->tick(kFrame);  // the pool lets go: the scene holds the only reference
+        if (c.submit) {
+            owned->endEditing();
+        } else {
+            owned->setTextAsTyped("typed");
+        }
+        EXPECT_EQ(removing.log, c.log) << c.removeIn;
+        EXPECT_EQ(scene->getChildrenCount(), 0u);
+    }
+}
+
 }  // namespace
 }  // namespace engine::testing
