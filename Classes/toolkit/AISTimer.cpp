@@ -3,20 +3,20 @@
 #include <engine/scene/Node.h>
 
 void AISTimer::AISScheduleOnce(engine::Node* node, engine::SEL_SCHEDULE method, float delay) {
-    if (node) node->scheduleOnce(method, delay);
+    if (node && method) node->scheduleOnce(method, delay);
 }
 
 void AISTimer::AISSchedule(engine::Node* node, engine::SEL_SCHEDULE method) {
-    if (node) node->schedule(method);
+    if (node && method) node->schedule(method);
 }
 
 void AISTimer::AISSchedule(engine::Node* node, engine::SEL_SCHEDULE method, float interval) {
-    if (node) node->schedule(method, interval);
+    if (node && method) node->schedule(method, interval);
 }
 
 void AISTimer::AISSchedule(engine::Node* node, engine::SEL_SCHEDULE method, float interval, unsigned repeat,
                            float delay) {
-    if (node) node->schedule(method, interval, repeat, delay);
+    if (node && method) node->schedule(method, interval, repeat, delay);
 }
 
 void AISTimer::AISUnschedule(engine::Node* node, engine::SEL_SCHEDULE method) {

@@ -13,6 +13,7 @@ struct AISTimer {
     static void AISScheduleOnce(engine::Node* node, engine::SEL_SCHEDULE method, float delay);
 
     // Every frame; every interval seconds; or repeat + 1 times every interval after a first delay.
+    // A null method schedules nothing (it would be called through null).
     // Scheduling a method again changes its timing.
     static void AISSchedule(engine::Node* node, engine::SEL_SCHEDULE method);
     static void AISSchedule(engine::Node* node, engine::SEL_SCHEDULE method, float interval);

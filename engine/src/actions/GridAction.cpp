@@ -23,21 +23,22 @@ int GridAction::rows() const {
 void GridAction::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     random_.seed(seed_);
-    grid_ = nullptr;
+    hasGrid_ = false;
     auto* node = dynamic_cast<NodeGrid*>(target);
     if (!node) {
         log("GridAction: the target is not a NodeGrid; nothing to deform");
         return;
     }
-    grid_ = &node->useGrid(columns(), rows(), isTiled());
-    grid_->reset();
+    node->useGrid(columns(), rows(), isTiled()).reset();
+    hasGrid_ = true;
+    gridSerial_ = node->getGridSerial();
 }
 
 void GridAction::update(float t) {
     // Another grid action may have put a different grid on the node since this one started.
     auto* node = dynamic_cast<NodeGrid*>(getTarget());
-    if (!node || !grid_ || node->getGrid() != grid_) return;
-    apply(*grid_, t);
+    if (!node || !hasGrid_ || !node->getGrid() || node->getGridSerial() != gridSerial_) return;
+    apply(*node->getGrid(), t);
 }
 
 float GridAction::spread(float range) {

@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -33,11 +34,17 @@ void cornersOf(const Rect& r, const AffineTransform& t, const ViewMapping& view,
 
 // Texture coordinates for the corners, same order. The region is given as it lies in the texture
 // (origin top left); a rotated region holds the upright picture turned 90 degrees clockwise.
+// Kept inside the texture: SDL refuses a whole batch when one coordinate lies outside [0, 1], so a
+// frame reaching past its sheet (or a sheet that became the missing checker) would blank every quad
+// drawn with it.
 void textureCoordsOf(const TexturedQuad& q, int textureW, int textureH, Vec2 (&out)[4]) {
-    const float left = q.texturePixels.minX() / static_cast<float>(textureW);
-    const float right = q.texturePixels.maxX() / static_cast<float>(textureW);
-    const float top = q.texturePixels.minY() / static_cast<float>(textureH);
-    const float bottom = q.texturePixels.maxY() / static_cast<float>(textureH);
+    auto unit = [](float pixels, int size) {
+        return std::clamp(pixels / static_cast<float>(size), 0.0f, 1.0f);
+    };
+    const float left = unit(q.texturePixels.minX(), textureW);
+    const float right = unit(q.texturePixels.maxX(), textureW);
+    const float top = unit(q.texturePixels.minY(), textureH);
+    const float bottom = unit(q.texturePixels.maxY(), textureH);
     if (q.textureRotated) {
         // The upright top left went to the stored top right, and so on round the clock.
         out[0] = Vec2(right, top);

@@ -4,6 +4,8 @@
 #include <engine/render/SdlRenderer.h>
 #include <engine/resources/Texture2D.h>
 
+#include <algorithm>
+
 namespace engine {
 
 // Grid meshes go into the batch as they are: SDL_RenderGeometry takes triangles directly.
@@ -20,8 +22,10 @@ void SdlRenderer::drawTriangles(const TexturedTriangles& mesh) {
     const auto w = static_cast<float>(entry->width), h = static_cast<float>(entry->height);
     for (const MeshVertex& v : mesh.vertices) {
         const Vec2 p = view_.toPixels(mesh.nodeToWorld.apply(v.local));
-        vertices_.push_back(
-            SDL_Vertex{SDL_FPoint{p.x, p.y}, color, SDL_FPoint{v.texturePixel.x / w, v.texturePixel.y / h}});
+        vertices_.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, color,
+                                       // SDL refuses the whole batch over one coordinate outside [0, 1].
+                                       SDL_FPoint{std::clamp(v.texturePixel.x / w, 0.0f, 1.0f),
+                                                  std::clamp(v.texturePixel.y / h, 0.0f, 1.0f)}});
     }
     for (int i : mesh.indices) indices_.push_back(first + i);
 }

@@ -41,7 +41,9 @@ ParticlePositionType positionTypeOf(plist_t node) {
         if (*text == "grouped") return ParticlePositionType::Grouped;
         return ParticlePositionType::Free;
     }
-    switch (static_cast<int>(numberOf(node).value_or(0))) {
+    const double number = numberOf(node).value_or(0);
+    // Range first: converting a huge or NaN number to int is undefined.
+    switch (number >= 0 && number < 3 ? static_cast<int>(number) : 0) {
         case 1:
             return ParticlePositionType::Relative;
         case 2:

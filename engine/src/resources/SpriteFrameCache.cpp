@@ -135,11 +135,13 @@ void SpriteFrameCache::load(const std::string& plist, const std::string* texture
         return;
     }
     plist_t metadata = member(document.root(), "metadata");
-    const int format = static_cast<int>(numberOf(member(metadata, "format")).value_or(0));
-    if (format < 0 || format > 3) {
-        log("SpriteFrameCache: \"%s\" has unsupported format %d", plist.c_str(), format);
+    const double formatNumber = numberOf(member(metadata, "format")).value_or(0);
+    // Range first: converting a huge or NaN number to int is undefined.
+    if (!(formatNumber >= 0 && formatNumber < 4)) {
+        log("SpriteFrameCache: \"%s\" has unsupported format %g", plist.c_str(), formatNumber);
         return;
     }
+    const int format = static_cast<int>(formatNumber);
 
     std::vector<FrameDescription> parsed;
     std::string badFrame;

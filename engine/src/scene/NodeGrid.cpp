@@ -127,11 +127,13 @@ GridMesh& NodeGrid::useGrid(int columns, int rows, bool tiled) {
     if (!grid_ || grid_->columns() != std::max(1, columns) || grid_->rows() != std::max(1, rows) ||
         grid_->isTiled() != tiled || !(grid_->area() == area)) {
         grid_ = std::make_unique<GridMesh>(columns, rows, area, tiled);
+        ++gridSerial_;
     }
     return *grid_;
 }
 
 void NodeGrid::removeGrid() {
+    if (grid_) ++gridSerial_;
     grid_.reset();
 }
 

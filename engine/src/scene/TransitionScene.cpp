@@ -1,6 +1,7 @@
 #include "TransitionFamilies.h"
 
 #include <engine/base/Director.h>
+#include <engine/base/Scheduler.h>
 #include <engine/input/TouchDispatcher.h>
 #include <engine/scene/TransitionScene.h>
 #include <engine/services/Log.h>
@@ -75,10 +76,27 @@ void TransitionScene::onExit() {
         touchesBlocked_ = false;
     }
     Scene::onExit();
-    // Cut short (the director moved on before the end): the incoming scene never took over.
-    if (!finished_ && in_ && in_->isRunning()) {
-        in_->onExit();
-        in_->cleanup();
+    if (in_ && in_->isRunning()) {
+        if (!finished_) {
+            // Cut short (the director moved on before the end): the incoming scene never took over.
+            in_->onExit();
+            in_->cleanup();
+        } else {
+            // It takes over in this same frame, unless the director was sent elsewhere in the frame
+            // that asked for it; then it is let go at the start of the next one.
+            RefPtr<Scene> incoming = in_;
+            Director::getInstance()->scheduler().performInEngineThread([incoming] {
+                Director* director = Director::getInstanceIfExists();
+                Scene* running = director ? director->getRunningScene() : nullptr;
+                auto* through = dynamic_cast<TransitionScene*>(running);
+                if (!incoming->isRunning() || running == incoming.get() ||
+                    (through && through->getInScene() == incoming.get()))
+                    return;
+                incoming->onExit();
+                // Still on the scene stack (pushed over), it may come back with its timers and actions.
+                if (incoming->referenceCount() == 1) incoming->cleanup();
+            });
+        }
     }
     out_.reset();
 }

@@ -109,6 +109,8 @@ struct CurlHttpClient::Worker {
         } else {
             curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
         }
+        // A body alone would turn a GET into a POST.
+        if (t.method == HttpMethod::Get && sendsBody) curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "GET");
         if (t.method == HttpMethod::Put) curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "PUT");
         if (t.method == HttpMethod::Delete) curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "DELETE");
         return true;
@@ -140,9 +142,11 @@ struct CurlHttpClient::Worker {
 
             HttpResponseData data;
             data.succeeded = result == CURLE_OK;
-            curl_easy_getinfo(done->easy, CURLINFO_RESPONSE_CODE, &data.responseCode);
             data.body = std::move(done->received);
-            if (!data.succeeded)
+            // A status line that arrived before the transfer broke off does not make it an answer.
+            if (data.succeeded)
+                curl_easy_getinfo(done->easy, CURLINFO_RESPONSE_CODE, &data.responseCode);
+            else
                 data.error = done->errorBuffer[0] ? done->errorBuffer : curl_easy_strerror(result);
 
             curl_multi_remove_handle(multi, done->easy);

@@ -107,7 +107,7 @@ SqliteKeyValueStore::SqliteKeyValueStore(std::string path) : path_(std::move(pat
 }
 
 SqliteKeyValueStore::~SqliteKeyValueStore() {
-    if (inTransaction_) execute("COMMIT");
+    if (db_ && !sqlite3_get_autocommit(db_.get())) execute("COMMIT");
     select_.reset();
     upsert_.reset();
 }
@@ -197,7 +197,9 @@ bool SqliteKeyValueStore::read(const std::string& key, Value& value) const {
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     bool found = false;
     if (sqlite3_step(statement) == SQLITE_ROW) {
-        const std::string type = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        // A foreign file with our columns but no NOT NULL constraint may hold a null type.
+        const auto* typeText = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        const std::string type = typeText ? typeText : "";
         const int storage = sqlite3_column_type(statement, 1);
         if ((type == "integer" || type == "bool") && storage == SQLITE_INTEGER) {
             const sqlite3_int64 number = sqlite3_column_int64(statement, 1);
@@ -242,7 +244,12 @@ void SqliteKeyValueStore::write(const std::string& key, const Value& value) {
 
 void SqliteKeyValueStore::commit() {
     if (!db_) return;
-    if (inTransaction_) execute("COMMIT");
+    // A refused COMMIT (another reader holds the file) leaves the transaction open: the next flush
+    // retries it rather than losing every later write to a transaction nobody commits.
+    if (!sqlite3_get_autocommit(db_.get()) && !execute("COMMIT")) {
+        inTransaction_ = !sqlite3_get_autocommit(db_.get());
+        if (inTransaction_) return;
+    }
     inTransaction_ = execute("BEGIN");
 }
 

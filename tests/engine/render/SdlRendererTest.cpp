@@ -274,6 +274,20 @@ TEST_F(SdlRendererTest, QuadsSharingTextureAndBlendGoOutTogether) {
     EXPECT_EQ(renderer->drawCalls(), 1u + 10u + 1u);
 }
 
+TEST_F(SdlRendererTest, ARegionReachingPastItsTextureDoesNotBlankItsBatch) {
+    // A frame list naming a rectangle larger than its sheet (or a sheet that went missing and became
+    // the 64 x 64 checker) must not take the sprites drawn with it out of the frame.
+    Texture2D* red = makeSolidTexture(4, 4, kRed);
+    addSprite(red, Vec2(100, 200));
+    Sprite* overreaching = Sprite::createWithTexture(red, Rect(0, 0, 8, 8));
+    overreaching->setPosition(Vec2(200, 200));
+    scene->addChild(overreaching);
+    SurfacePtr frame = drawFrame();
+    EXPECT_EQ(pixelAt(frame.get(), 200, 560), kRed);
+    // The texture, all of it, fills the overreaching quad.
+    EXPECT_EQ(pixelAt(frame.get(), 400, 560), kRed);
+}
+
 TEST_F(SdlRendererTest, LabelsShowTheirText) {
     Label* label = Label::create("HH", "Verdana", 40);
     label->setColor(Color3B{255, 255, 0});

@@ -91,8 +91,14 @@ TEST_F(SpriteFrameCacheTest, AGivenTextureOverridesTheListsOwn) {
 }
 
 TEST_F(SpriteFrameCacheTest, BrokenListsAddNothingAndLogOnce) {
-    for (const char* plist : {"frames_malformed.plist", "frames_bad_frame.plist", "absent.plist",
-                              "particle_gravity.plist", "../frames_format2.plist"}) {
+    const std::string hugeFormat =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict><key>frames</key><dict/>"
+        "<key>metadata</key><dict><key>format</key><real>1e300</real></dict></dict></plist>";
+    assets_.writeBytes("frames_huge_format.plist",
+                       std::vector<std::uint8_t>(hugeFormat.begin(), hugeFormat.end()));
+    for (const char* plist :
+         {"frames_malformed.plist", "frames_bad_frame.plist", "absent.plist", "particle_gravity.plist",
+          "../frames_format2.plist", "frames_huge_format.plist"}) {
         clearLog();
         frames().addSpriteFramesWithFile(plist);
         EXPECT_EQ(frames().frameCount(), 0u) << plist;

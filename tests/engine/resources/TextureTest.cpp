@@ -76,7 +76,7 @@ TEST_F(TextureTest, DamagedPictureDataIsOnlyNoticedWhenDecoded) {
 
 struct BrokenPicture {
     const char* name;
-    enum { Missing, Garbage, Truncated, Empty, HeaderOnly } kind;
+    enum { Missing, Garbage, Truncated, Empty, HeaderOnly, HugeClaim } kind;
 };
 
 void PrintTo(const BrokenPicture& broken, std::ostream* out) {
@@ -104,6 +104,19 @@ TEST_P(BrokenPictureTest, BecomesTheMissingTextureWithOneLogLine) {
         case BrokenPicture::HeaderOnly:
             assets_.writeBytes(broken.name, std::vector<std::uint8_t>(good.begin(), good.begin() + 33));
             break;
+        case BrokenPicture::HugeClaim: {
+            // 10000 x 10000 in the header of a complete small file: decoding it or drawing a checker
+            // of that size would take hundreds of megabytes.
+            std::vector<std::uint8_t> bytes = good;
+            for (int side : {16, 20}) {
+                bytes[side] = 0;
+                bytes[side + 1] = 0;
+                bytes[side + 2] = 0x27;
+                bytes[side + 3] = 0x10;
+            }
+            assets_.writeBytes(broken.name, bytes);
+            break;
+        }
     }
 
     Texture2D* texture = cache().addImage(broken.name);
@@ -128,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(Files, BrokenPictureTest,
                                            BrokenPicture{"garbage.png", BrokenPicture::Garbage},
                                            BrokenPicture{"truncated.png", BrokenPicture::Truncated},
                                            BrokenPicture{"empty.png", BrokenPicture::Empty},
-                                           BrokenPicture{"header_only.png", BrokenPicture::HeaderOnly}),
+                                           BrokenPicture{"header_only.png", BrokenPicture::HeaderOnly},
+                                           BrokenPicture{"huge.png", BrokenPicture::HugeClaim}),
                          [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(TextureTest, RefusedNamesGiveTheMissingTextureWithOneLogLine) {

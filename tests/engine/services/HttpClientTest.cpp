@@ -92,6 +92,8 @@ std::string routes(const ReceivedRequest& request) {
     if (request.path == "/echo")
         return LoopbackServer::response(200, "OK", request.method + ":" + request.body);
     if (request.path == "/silent") return {};
+    if (request.path == "/cut")
+        return "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\npartial";
     return LoopbackServer::response(404, "Not Found", "no such page");
 }
 
@@ -123,6 +125,8 @@ TEST_F(CurlHttpClientTest, AnswersArriveWithCodeAndBodyAndTransportStatusKeptApa
         // A 404 that arrived is a working transfer: the code carries the bad news.
         {server.url("/nowhere"), true, 404, "no such page"},
         {"http://127.0.0.1:" + std::to_string(services_test::closedLoopbackPort()) + "/ok", false, 0, ""},
+        // The status line arrived but the body broke off: a failure, not a 200.
+        {server.url("/cut"), false, 0, "partial"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
@@ -140,16 +144,25 @@ TEST_F(CurlHttpClientTest, AnswersArriveWithCodeAndBodyAndTransportStatusKeptApa
 
 TEST_F(CurlHttpClientTest, MethodsHeadersAndBodyReachTheServer) {
     const std::string body = "<soap:Envelope>&amp;</soap:Envelope>";
-    const HttpMethod methods[] = {HttpMethod::Post, HttpMethod::Put, HttpMethod::Delete, HttpMethod::Get};
-    for (HttpMethod method : methods) {
+    struct Case {
+        HttpMethod method;
+        bool withBody;
+    };
+    // A GET given a body is still a GET.
+    const Case cases[] = {{HttpMethod::Post, true},
+                          {HttpMethod::Put, true},
+                          {HttpMethod::Delete, true},
+                          {HttpMethod::Get, false},
+                          {HttpMethod::Get, true}};
+    for (const auto [method, withBody] : cases) {
         SCOPED_TRACE(engine::httpMethodName(method));
         answer.reset();
         RefPtr<HttpRequest> request = makeRequest(server.url("/echo"), answer, method);
         request->setHeaders({"Content-Type: text/xml"});
-        if (method != HttpMethod::Get) request->setRequestData(body.data(), body.size());
+        if (withBody) request->setRequestData(body.data(), body.size());
         client->send(request.get());
         ASSERT_TRUE(dispatchUntil(*client, [&] { return answer.has_value(); }));
-        const std::string sentBody = method == HttpMethod::Get ? "" : body;
+        const std::string sentBody = withBody ? body : "";
         EXPECT_EQ(answer->body, std::string(engine::httpMethodName(method)) + ":" + sentBody);
         const ReceivedRequest received = server.requests().back();
         EXPECT_NE(std::find(received.headers.begin(), received.headers.end(), "Content-Type: text/xml"),

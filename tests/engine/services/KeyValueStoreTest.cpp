@@ -166,6 +166,41 @@ TEST(SqliteKeyValueStoreTest, AFlushedValueSurvivesAKillAndAnUnflushedOneDoesNot
     EXPECT_TRUE(log.lines().empty()) << log.lines().front();
 }
 
+TEST(SqliteKeyValueStoreTest, AFlushRefusedWhileAnotherReaderHoldsTheFileIsDoneByTheNextFlush) {
+    QuietLog log;
+    TempFolder folder;
+    const std::string path = folder.file(SqliteKeyValueStore::kFileName);
+    SqliteKeyValueStore store(path);
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &reader), SQLITE_OK);
+    auto committedValue = [reader]() -> std::string {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(reader, "SELECT value FROM entries WHERE key = 'LanguageTag'", -1, &statement,
+                           nullptr);
+        std::string value = sqlite3_step(statement) == SQLITE_ROW
+                                ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))
+                                : "none";
+        sqlite3_finalize(statement);
+        return value;
+    };
+
+    store.setIntegerForKey("LanguageTag", 7);
+    // A reader in the middle of a transaction keeps the commit from taking the file.
+    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM entries", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    store.flush();
+    ASSERT_EQ(sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(committedValue(), "none");
+    EXPECT_FALSE(log.lines().empty()) << "the refused flush is reported";
+
+    store.flush();
+    EXPECT_EQ(committedValue(), "7");
+    store.setIntegerForKey("LanguageTag", 8);
+    store.flush();
+    EXPECT_EQ(committedValue(), "8");
+    sqlite3_close(reader);
+}
+
 TEST(SqliteKeyValueStoreTest, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
     struct Case {
         const char* name;
@@ -218,6 +253,22 @@ TEST(SqliteKeyValueStoreTest, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
         EXPECT_EQ(reopened.getIntegerForKey("LanguageTag"), 5);
         EXPECT_EQ(log.lines().size(), 1u);
     }
+}
+
+TEST(SqliteKeyValueStoreTest, RowsOfAnotherShapeInOurTableReadAsDefaults) {
+    QuietLog log;
+    TempFolder folder;
+    const std::string path = folder.file(SqliteKeyValueStore::kFileName);
+    // Our columns without their constraints: the file passes as ours, its rows do not.
+    runSql(path,
+           "CREATE TABLE entries(key, type, value);"
+           "INSERT INTO entries VALUES('LanguageTag', NULL, 3), ('EmailAddress', 'string', NULL),"
+           "('Muted', 'bool', 'yes'), ('Stars', 'integer', 99999999999)");
+    SqliteKeyValueStore store(path);
+    EXPECT_EQ(store.getIntegerForKey("LanguageTag", 11), 11);
+    EXPECT_EQ(store.getStringForKey("EmailAddress", "none"), "none");
+    EXPECT_TRUE(store.getBoolForKey("Muted", true));
+    EXPECT_EQ(store.getIntegerForKey("Stars", 4), 4);
 }
 
 TEST(SqliteKeyValueStoreTest, AMovedAsideNameAlreadyTakenGetsANumber) {

@@ -210,6 +210,18 @@ TEST_F(GridActionTest, OnANodeWithoutAGridTheActionRunsItsTimeAndChangesNothing)
     EXPECT_EQ(renderer.meshes, 0u);
 }
 
+TEST_F(GridActionTest, AnActionWhoseGridWasRemovedLeavesTheNextGridAlone) {
+    // The next grid may be allocated where the removed one was; the shuffle must still know it
+    // is not its own (its table has 4 places, the new grid 12).
+    GridAction* shuffle = begin(ShuffleTiles::create(1, Size(2, 2), 7));
+    grid->removeGrid();
+    GridMesh& next = grid->useGrid(4, 3, true);
+    shuffle->update(0.5f);
+    EXPECT_TRUE(next.isUndeformed());
+    shuffle->update(1);
+    EXPECT_TRUE(next.isUndeformed());
+}
+
 TEST_F(GridActionTest, GridNodeDrawsItsSubtreeAsOneTexturedMesh) {
     RecordingRenderer renderer;
     grid->visit(renderer, AffineTransform::identity(), 1);

@@ -102,6 +102,56 @@ TEST_F(TransitionTest, ReplacedHalfWayTheIncomingSceneLeavesToo) {
     EXPECT_EQ(director->touchDispatcher().targetedHandlerCount(), 0u);
 }
 
+TEST_F(TransitionTest, ReplacedHalfWayByAnotherTransitionBothScenesGo) {
+    // The second one draws the first, cut short, as its outgoing picture.
+    start(TransitionEffect::TurnOffTiles);
+    harness.step(20);
+    auto thirdLife = std::make_shared<LayerLife>();
+    auto* third = ProbeScene::create(Color4B{255, 255, 255, 255}, thirdLife);
+    director->replaceScene(TransitionScene::create(TransitionEffect::FadeTilesFromTopRight, 0.5f, third));
+    harness.step(15);
+    EXPECT_EQ(newLife->exits, 1);
+    EXPECT_FALSE(newScene->isRunning());
+    EXPECT_EQ(thirdLife->enters, 1);
+    harness.step(20);
+    EXPECT_EQ(director->getRunningScene(), third);
+    EXPECT_TRUE(oldLife->freed);
+    EXPECT_EQ(director->touchDispatcher().targetedHandlerCount(), 0u);
+}
+
+// Replaces the running scene by next in the frame the transition ends, after the transition's own
+// update has asked for the incoming scene.
+class ReplaceWhenFinished final : public Node {
+public:
+    ReplaceWhenFinished(TransitionScene* transition, Scene* next) : transition_(transition), next_(next) {}
+    void check(float) {
+        if (!next_ || !transition_->isFinished()) return;
+        Director::getInstance()->replaceScene(next_.get());
+        next_.reset();
+    }
+
+private:
+    TransitionScene* transition_;
+    RefPtr<Scene> next_;
+};
+
+TEST_F(TransitionTest, ReplacedInTheFrameItEndsTheIncomingSceneLeavesToo) {
+    TransitionScene* transition = start(TransitionEffect::CrossFade, 0.5f);
+    auto thirdLife = std::make_shared<LayerLife>();
+    auto* replacer =
+        new ReplaceWhenFinished(transition, ProbeScene::create(Color4B{9, 9, 9, 255}, thirdLife));
+    replacer->init();
+    replacer->autorelease();
+    newScene->addChild(replacer);
+    replacer->schedule(schedule_selector(ReplaceWhenFinished::check));
+    harness.step(32);
+    EXPECT_EQ(thirdLife->enters, 1);
+    EXPECT_FALSE(newScene->isRunning());
+    EXPECT_EQ(newLife->exits, 1);
+    EXPECT_EQ(director->touchDispatcher().targetedHandlerCount(), 0u);
+    EXPECT_EQ(director->touchDispatcher().standardHandlerCount(), 1u) << "the third scene's layer only";
+}
+
 TEST_F(TransitionTest, RefusesScenesItCannotTakeOverFrom) {
     EXPECT_EQ(TransitionScene::create(TransitionEffect::CrossFade, 1, nullptr), nullptr);
     EXPECT_EQ(TransitionScene::create(TransitionEffect::CrossFade, 1, oldScene), nullptr)

@@ -22,6 +22,7 @@
 #include "toolkit/AISSequence.h"
 #include "toolkit/AISShow.h"
 #include "toolkit/AISSpawn.h"
+#include "toolkit/AISTimer.h"
 
 #include <engine/base/Ref.h>
 
@@ -317,6 +318,30 @@ TEST_F(ActionWrappersTest, CallBacksHandOnTheNodeTheDataAndTheObject) {
     EXPECT_EQ(probe->nodes, (std::vector<engine::Node*>{node, node}));
     EXPECT_EQ(probe->data, &payload);
     EXPECT_EQ(probe->object, object);
+}
+
+}  // namespace
+
+namespace {
+
+// A null where an action, a target, a method or a list belongs gives null or does nothing.
+TEST_F(ActionWrappersTest, NullArgumentsGiveNullAndScheduleNothing) {
+    EXPECT_EQ(AISEaseBackIn::applyAction(nullptr), nullptr);
+    EXPECT_EQ(AISEaseInOut::applyAction(nullptr, 2), nullptr);
+    EXPECT_EQ(AISEaseElasticOut::applyAction(nullptr), nullptr);
+    EXPECT_EQ(AISEaseBounceInOut::applyAction(nullptr), nullptr);
+    EXPECT_EQ(AISRepeatForever::applyRepeatForever(nullptr), nullptr);
+    EXPECT_EQ(AISSpawn::applySpawn(nullptr), nullptr);
+    EXPECT_EQ(AISSpawn::applySpawnWithArray(nullptr), nullptr);
+    EXPECT_EQ(AISSequence::applySequenceWithArray(nullptr), nullptr);
+
+    engine::Node* node = addRunningNode();
+    AISTimer::AISSchedule(node, nullptr);
+    AISTimer::AISSchedule(node, nullptr, 0.1f);
+    AISTimer::AISSchedule(node, nullptr, 0.1f, 2, 0);
+    AISTimer::AISScheduleOnce(node, nullptr, 0.1f);
+    harness_.step(10);
+    EXPECT_FALSE(node->isScheduled(nullptr));
 }
 
 }  // namespace

@@ -14,6 +14,11 @@ namespace {
 class HitProbe : public engine::Node {
 public:
     void hit(engine::Ref* sender) { hits.push_back(sender); }
+    // Takes the whole scroll view (item, strip, scroll) off the scene.
+    void hitAndRemoveScroll(engine::Ref* sender) {
+        hit(sender);
+        static_cast<engine::Node*>(sender)->getParent()->getParent()->removeFromParent();
+    }
     std::vector<engine::Ref*> hits;
 };
 
@@ -24,12 +29,11 @@ constexpr float kX = 768.0f / 320, kY = 1024.0f / 480;
 // centres 80 apart, so a row may move from 0 to -160 and a column from 0 to 160.
 class ScrollTest : public toolkit_testing::RunningSceneTest {
 protected:
-    AISScroll* addScroll(int direction) {
+    AISScroll* addScroll(int direction, engine::SEL_MenuHandler onHit = menu_selector(HitProbe::hit)) {
         probe_ = engine::createAutoreleased<HitProbe>();
         scene_->addChild(probe_);
         for (int i = 0; i < 3; ++i)
-            items_.push_back(
-                AISButtonImage::imageAdd("item.png", "item.png", probe_, menu_selector(HitProbe::hit)));
+            items_.push_back(AISButtonImage::imageAdd("item.png", "item.png", probe_, onHit));
         AISArray* array = AISArray::setObjects(items_[0], items_[1], items_[2], nullptr);
         AISScroll* scroll = AISScroll::create(array, 16, engine::Vec2(160, 240), direction);
         scene_->addChild(scroll);
@@ -112,6 +116,17 @@ TEST_F(ScrollTest, ItemsFireOnlyOnATapOfUnderFifteenUnitsAndStoreIt) {
             EXPECT_FLOAT_EQ(getposX, -1);
         }
     }
+}
+
+TEST_F(ScrollTest, AScrollViewRemovedByItsItemsCallBackIsGoneCleanly) {
+    AISScroll* scroll = addScroll(1, menu_selector(HitProbe::hitAndRemoveScroll));
+    scroll->addLock(0, 2);
+    harness_.tap(160 * kX, 240 * kY);
+    EXPECT_EQ(probe_->hits, (std::vector<engine::Ref*>{items_[0]}));
+    harness_.tap(160 * kX, 240 * kY);
+    drag(160, 240, -10, 0, 3);
+    harness_.step(20);
+    EXPECT_EQ(probe_->hits.size(), 1u);
 }
 
 TEST_F(ScrollTest, StripFollowsTheDragThenFlingsThreeLastStepsInAFifthOfASecond) {

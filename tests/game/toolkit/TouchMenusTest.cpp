@@ -33,6 +33,11 @@ public:
 class HitProbe : public engine::Node {
 public:
     void hit(engine::Ref* sender) { hits.push_back(sender); }
+    // Takes the menu of the item that fired off the scene; nothing else holds the menu.
+    void hitAndRemoveMenu(engine::Ref* sender) {
+        hit(sender);
+        static_cast<engine::Node*>(sender)->getParent()->removeFromParent();
+    }
     std::vector<engine::Ref*> hits;
 };
 
@@ -54,9 +59,9 @@ protected:
 
     // Fresh items each time: removing a menu cleans its items up.
     template <class Menu>
-    Menu* addMenu() {
-        left_ = AISButtonImage::imageAdd("left.png", "left.png", probe_, menu_selector(HitProbe::hit));
-        right_ = AISButtonImage::imageAdd("right.png", "right.png", probe_, menu_selector(HitProbe::hit));
+    Menu* addMenu(engine::SEL_MenuHandler onHit = menu_selector(HitProbe::hit)) {
+        left_ = AISButtonImage::imageAdd("left.png", "left.png", probe_, onHit);
+        right_ = AISButtonImage::imageAdd("right.png", "right.png", probe_, onHit);
         left_->setPosition(-80, 0);
         right_->setPosition(80, 0);
         Menu* menu = Menu::createWithItems({left_, right_});
@@ -149,6 +154,27 @@ TEST_F(TouchMenusTest, BeganMenu2MarksATapOfUnderTenUnits) {
     scroll_item_tapped = 0;
     harness_.tap(384, 100);
     EXPECT_EQ(scroll_item_tapped, 0);
+}
+
+TEST_F(TouchMenusTest, AMenuRemovedByItsOwnCallBackFiresOnceAndIsGone) {
+    const engine::SEL_MenuHandler removing = menu_selector(HitProbe::hitAndRemoveMenu);
+    for (int kind = 0; kind < 4; ++kind) {
+        SCOPED_TRACE(kind);
+        if (kind == 0) addMenu<AISBeganMenu>(removing);
+        if (kind == 1) addMenu<AISMoveMenu>(removing);
+        if (kind == 2) addMenu<AISBeganMenu2>(removing);
+        if (kind == 3) addMenu<AISMenuPanel>(removing);
+        probe_->hits.clear();
+        harness_.touchDown(kLeftX, kMidY);
+        harness_.step();
+        harness_.touchMove(kRightX, kMidY);
+        harness_.step();
+        harness_.touchUp(kRightX, kMidY);
+        harness_.step();
+        EXPECT_EQ(probe_->hits.size(), 1u);
+        harness_.tap(kLeftX, kMidY);
+        EXPECT_EQ(probe_->hits.size(), 1u) << "the menu has left the scene";
+    }
 }
 
 }  // namespace

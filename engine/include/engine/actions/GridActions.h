@@ -45,7 +45,8 @@ private:
     Size gridSize_;
     std::uint64_t seed_ = kDefaultSeed;
     RandomSource random_;
-    GridMesh* grid_ = nullptr;
+    bool hasGrid_ = false;
+    std::uint64_t gridSerial_ = 0;  // of the target's grid this action set up
 };
 
 // --- smooth grids

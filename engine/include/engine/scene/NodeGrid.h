@@ -10,6 +10,7 @@
 #include <engine/render/Renderer.h>
 #include <engine/scene/Node.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -77,6 +78,9 @@ public:
     // Back to drawing the children directly.
     void removeGrid();
     GridMesh* getGrid() const { return grid_.get(); }
+    // Changes whenever a grid is made or removed: a new grid may sit where a freed one was, so
+    // actions tell "still my grid" by this rather than by address.
+    std::uint64_t getGridSerial() const { return gridSerial_; }
 
     void visit(Renderer& renderer, const AffineTransform& parentToWorld, float parentOpacity) override;
 
@@ -91,6 +95,7 @@ private:
     RenderTexture* canvasFor(float pixelScale);
 
     std::unique_ptr<GridMesh> grid_;
+    std::uint64_t gridSerial_ = 0;
     RefPtr<RenderTexture> canvas_;
     std::vector<MeshVertex> meshVertices_;
     std::vector<int> meshIndices_;

@@ -9,7 +9,8 @@
 //   during the transition).
 // - end, once duration has passed: the transition asks the director to replace it by the incoming
 //   scene, which then gets onEnterTransitionDidFinish (but no second onEnter: the director enters
-//   only scenes that are not running yet); the outgoing scene is let go.
+//   only scenes that are not running yet); the outgoing scene is let go. Replaced before the end, or
+//   in the frame it ends, the incoming scene leaves without ever taking over.
 // - input: the incoming scene's layers register as they enter, but the transition claims and
 //   swallows every touch at the highest priority until it ends, so no touch reaches a scene.
 //
