@@ -21,7 +21,7 @@
 namespace quillamore::runner {
 namespace {
 
-using testing_support::TempFolder;
+using test_support::TempFolder;
 
 struct Report {
     char what;  // d, m, u: touch phases; b: back key; a: acceleration

@@ -21,7 +21,7 @@
 namespace quillamore::runner {
 namespace {
 
-using testing_support::TempFolder;
+using test_support::TempFolder;
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;

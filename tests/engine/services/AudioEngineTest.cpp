@@ -20,7 +20,7 @@
 using engine::AudioEngine;
 using engine::RecordingAudioEngine;
 using engine::SdlAudioEngine;
-using services_test::TempFolder;
+using test_support::TempFolder;
 
 namespace {
 

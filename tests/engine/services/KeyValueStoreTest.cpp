@@ -17,7 +17,7 @@
 
 using engine::KeyValueStore;
 using engine::SqliteKeyValueStore;
-using services_test::TempFolder;
+using test_support::TempFolder;
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include <thread>
 
 using engine::services;
-using services_test::TempFolder;
+using test_support::TempFolder;
 
 namespace {
 

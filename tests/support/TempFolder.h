@@ -6,14 +6,14 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <system_error>
 
-namespace quillamore::runner::testing_support {
+namespace test_support {
 
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "quillamore-runner-test-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "quillamore-test-XXXXXX").string();
         if (::mkdtemp(pattern.data())) path_ = pattern;
     }
     ~TempFolder() {
@@ -39,4 +39,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace quillamore::runner::testing_support
+}  // namespace test_support
