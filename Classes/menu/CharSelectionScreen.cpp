@@ -4,6 +4,7 @@
 #include "app/HostBridge.h"
 #include "menu/HelloWorld.h"
 #include "menu/SceneChrome.h"
+#include "menu/Screen.h"
 #include "menu/levelscreen.h"
 #include "toolkit/AISActionInterval.h"
 #include "toolkit/AISImage.h"
@@ -87,11 +88,7 @@ engine::ActionInterval* chromeMove(engine::Vec2 to) {
 }  // namespace
 
 engine::Scene* CharSelectionScreen::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    CharSelectionScreen* layer = create();
-    if (!scene || !layer) return nullptr;
-    scene->addChild(layer);
-    return scene;
+    return sceneWith<CharSelectionScreen>();
 }
 
 CharSelectionScreen* CharSelectionScreen::create() {
@@ -128,9 +125,7 @@ bool CharSelectionScreen::init() {
 }
 
 void CharSelectionScreen::buildLayout() {
-    const engine::Vec2 centre = space.point(384, 512);
-    background = AISImage::imageAdd(this, kBackgroundImage, centre.x, centre.y);
-    background->setScale(space.scaleX, space.scaleY);
+    background = addFullScaleBackground(this, kBackgroundImage, space);
 
     const engine::Vec2 backStart = space.point(kBackButtonStartX, kBackButtonStartY);
     backButton = AISImage::imageAdd(nullptr, kBackButtonImage, backStart.x, backStart.y);
@@ -177,16 +172,14 @@ void CharSelectionScreen::functionenabeltouch(float) {
 }
 
 void CharSelectionScreen::animation(float) {
-    engine::TextureCache& cache = engine::Director::getInstance()->textureCache();
     const int frame = frameState - 1;  // pictures 2, 3, 4 for states 1, 2, 3
     for (int i = 0; i < carousel::kAnimalCount; ++i)
-        animals[i]->setTexture(cache.addImage(kAnimalRows[i].idlePictures[frame]));
+        animals[i]->imageChange(kAnimalRows[i].idlePictures[frame]);
     frameState = frameState % kIdleFrames + 1;
 }
 
 void CharSelectionScreen::touchesBegan(const std::vector<engine::Touch*>& touches) {
-    if (touches.empty()) return;
-    touchLocation = touches.front()->getLocation();
+    if (!firstTouchLocation(touches, touchLocation)) return;
     if (backButton->boundingBox().containsPoint(touchLocation)) {
         AISSound::playEffect(kClickSound);
         AISNavigation::presentView(HelloWorld::scene());
@@ -201,8 +194,7 @@ void CharSelectionScreen::touchesBegan(const std::vector<engine::Touch*>& touche
 }
 
 void CharSelectionScreen::touchesMoved(const std::vector<engine::Touch*>& touches) {
-    if (touches.empty()) return;
-    touchLocation = touches.front()->getLocation();
+    if (!firstTouchLocation(touches, touchLocation)) return;
     if (onAnimal != 1 || turned != 0) return;
     // Whatever happens next, this touch has had its one chance to turn.
     turned = 1;
@@ -248,8 +240,7 @@ void CharSelectionScreen::stopMove() {
 }
 
 void CharSelectionScreen::touchesEnded(const std::vector<engine::Touch*>& touches) {
-    if (touches.empty()) return;
-    touchLocation = touches.front()->getLocation();
+    if (!firstTouchLocation(touches, touchLocation)) return;
     onAnimal = 0;
     turned = 0;
     for (int i = 0; i < carousel::kAnimalCount; ++i) {

@@ -5,6 +5,7 @@
 
 #include "menu/Carousel.h"
 #include "menu/DesignSpace.h"
+#include "toolkit/AISImage.h"
 
 #include <engine/base/Geometry.h>
 #include <engine/scene/Layer.h>
@@ -68,7 +69,7 @@ private:
 
     engine::Sprite* background = nullptr;
     engine::Sprite* backButton = nullptr;
-    std::array<engine::Sprite*, carousel::kAnimalCount> animals{};  // by carousel::Animal
+    std::array<AISImage*, carousel::kAnimalCount> animals{};  // by carousel::Animal
     engine::ParticleSystem* selectionBurst = nullptr;
 
     engine::Vec2 touchLocation;

@@ -8,6 +8,7 @@
 #include "menu/Analytics.h"
 #include "menu/CharSelectionScreen.h"
 #include "menu/SceneChrome.h"
+#include "menu/Screen.h"
 #include "toolkit/AISImage.h"
 #include "toolkit/AISMoveTo.h"
 #include "toolkit/AISNavigation.h"
@@ -108,11 +109,7 @@ HelloWorld* HelloWorld::create() {
 }
 
 engine::Scene* HelloWorld::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    HelloWorld* layer = create();
-    if (!scene || !layer) return nullptr;
-    scene->addChild(layer);
-    return scene;
+    return sceneWith<HelloWorld>();
 }
 
 bool HelloWorld::init() {
@@ -154,7 +151,7 @@ engine::Node* HelloWorld::addLayoutNode(const char* file, engine::Vec2 designPos
     if (particles)
         node = engine::ParticleSystem::create(file);
     else
-        node = engine::Sprite::create(file);
+        node = AISImage::imageAdd(file);
     if (!node) return nullptr;
     node->setPosition(space.point(designPosition.x, designPosition.y));
     addChild(node, z);
@@ -191,7 +188,7 @@ bool HelloWorld::buildLayout() {
         else
             node->setScale(space.scaleX, space.scaleY);
 
-        auto* sprite = static_cast<engine::Sprite*>(particles ? nullptr : node);
+        auto* sprite = static_cast<AISImage*>(particles ? nullptr : node);
         switch (row.role) {
             case Role::Background:
                 background = sprite;
@@ -237,12 +234,12 @@ bool HelloWorld::buildLayout() {
 }
 
 void HelloWorld::stepIdle(Animal animal) {
-    engine::Sprite* sprite = animals[animal];
+    AISImage* sprite = animals[animal];
     if (!sprite) return;
     int& state = framestate[animal];
     // State 1 shows picture 2, state 2 picture 3, state 3 picture 4, then back to 1.
     const std::string file = std::string(kIdleAnimals[animal].stem) + std::to_string(state + 1) + ".png";
-    sprite->setTexture(engine::Director::getInstance()->textureCache().addImage(file));
+    sprite->imageChange(file.c_str());
     state = state == 3 ? 1 : state + 1;
 }
 
@@ -287,10 +284,8 @@ void HelloWorld::playbutton(float) {
 }
 
 void HelloWorld::touchesBegan(const std::vector<engine::Touch*>& touches) {
-    if (touches.empty()) return;
-    touchpoint = touches.front()->getLocation();
-    engine::log("Location X==%f", touchpoint.x);
-    engine::log("Location Y==%f", touchpoint.y);
+    if (!firstTouchLocation(touches, touchpoint)) return;
+    logTouchLocation(touchpoint);
 
     struct Button {
         engine::Sprite* sprite;
@@ -315,10 +310,8 @@ void HelloWorld::touchesBegan(const std::vector<engine::Touch*>& touches) {
 }
 
 void HelloWorld::touchesMoved(const std::vector<engine::Touch*>& touches) {
-    if (touches.empty()) return;
-    touchpoint = touches.front()->getLocation();
-    engine::log("Location X==%f", touchpoint.x);
-    engine::log("Location Y==%f", touchpoint.y);
+    if (!firstTouchLocation(touches, touchpoint)) return;
+    logTouchLocation(touchpoint);
 }
 
 void HelloWorld::touchesEnded(const std::vector<engine::Touch*>& touches) {
@@ -349,16 +342,15 @@ void HelloWorld::toggleSettingTuck() {
 }
 
 void HelloWorld::toggleSound() {
-    engine::TextureCache& textures = engine::Director::getInstance()->textureCache();
     if (soundon == 0) {
-        sound->setTexture(textures.addImage(kSoundOffImage));
+        sound->imageChange(kSoundOffImage);
         AISSound::applyMusicVolume(0.0f);
         AISSound::applyEffectsVolume(0.0f);
         mainsound = 0;
         soundon = 1;
         tempsound = 1;
     } else {
-        sound->setTexture(textures.addImage(kSoundOnImage));
+        sound->imageChange(kSoundOnImage);
         AISSound::applyMusicVolume(1.0f);
         AISSound::applyEffectsVolume(1.0f);
         soundon = 0;

@@ -3,6 +3,7 @@
 // tucks away, the language button, and one analytics hit each time it is built.
 
 #include "menu/DesignSpace.h"
+#include "toolkit/AISImage.h"
 
 #include <engine/base/Geometry.h>
 #include <engine/scene/Layer.h>
@@ -89,14 +90,14 @@ private:
     void sendAnalyticsHit();
 
     DesignSpace space;
-    engine::Sprite* background = nullptr;
-    engine::Sprite* title = nullptr;
-    engine::Sprite* play = nullptr;
-    engine::Sprite* setting = nullptr;
-    engine::Sprite* sound = nullptr;
+    AISImage* background = nullptr;
+    AISImage* title = nullptr;
+    AISImage* play = nullptr;
+    AISImage* setting = nullptr;
+    AISImage* sound = nullptr;
     engine::ParticleSystem* righttree = nullptr;
     engine::ParticleSystem* lefttree = nullptr;
-    std::array<engine::Sprite*, kAnimalCount> animals{};
+    std::array<AISImage*, kAnimalCount> animals{};
     std::array<int, kAnimalCount> framestate{1, 1, 1, 1};
 
     engine::Vec2 touchpoint;

@@ -6,6 +6,7 @@
 #include "app/Languages.h"
 #include "app/PersistedKeys.h"
 #include "menu/HelloWorld.h"
+#include "menu/Screen.h"
 
 #include <engine/base/Director.h>
 #include <engine/input/Touch.h>
@@ -43,11 +44,7 @@ LanguageSelection* LanguageSelection::create() {
 }
 
 engine::Scene* LanguageSelection::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    LanguageSelection* layer = create();
-    if (!scene || !layer) return nullptr;
-    scene->addChild(layer);
-    return scene;
+    return sceneWith<LanguageSelection>();
 }
 
 bool LanguageSelection::init() {
@@ -136,11 +133,11 @@ void LanguageSelection::chooseLanguage(int tag) {
 }
 
 void LanguageSelection::touchesBegan(const std::vector<engine::Touch*>& touches) {
-    if (!touches.empty()) touchPoint = touches.front()->getLocation();
+    firstTouchLocation(touches, touchPoint);
 }
 
 void LanguageSelection::touchesMoved(const std::vector<engine::Touch*>& touches) {
-    if (!touches.empty()) touchPoint = touches.front()->getLocation();
+    firstTouchLocation(touches, touchPoint);
 }
 
 void LanguageSelection::touchesEnded(const std::vector<engine::Touch*>& touches) {

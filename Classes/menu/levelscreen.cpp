@@ -8,6 +8,7 @@
 #include "hospital/hospitalview.h"
 #include "menu/CharSelectionScreen.h"
 #include "menu/SceneChrome.h"
+#include "menu/Screen.h"
 #include "toolkit/AISActionInterval.h"
 #include "toolkit/AISImage.h"
 #include "toolkit/AISMoveTo.h"
@@ -59,11 +60,7 @@ const RoomRow kRooms[levelscreen::kRoomCount] = {
 }  // namespace
 
 engine::Scene* levelscreen::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    levelscreen* layer = create();
-    if (!scene || !layer) return nullptr;
-    scene->addChild(layer);
-    return scene;
+    return sceneWith<levelscreen>();
 }
 
 levelscreen* levelscreen::create() {
@@ -92,9 +89,7 @@ bool levelscreen::init() {
 }
 
 void levelscreen::buildLayout() {
-    const engine::Vec2 centre = space.point(384, 512);
-    background = AISImage::imageAdd(this, kBackgroundImage, centre.x, centre.y);
-    background->setScale(space.scaleX, space.scaleY);
+    background = addFullScaleBackground(this, kBackgroundImage, space);
 
     const engine::Vec2 back = space.point(kBackButtonX, kBackButtonY);
     backButton = AISImage::imageAdd(this, kBackButtonImage, back.x, back.y);
@@ -130,15 +125,9 @@ void levelscreen::soundstop(float) {
     AISSound::stopAllEffects();
 }
 
-void levelscreen::storeTouchPoint(const std::vector<engine::Touch*>& touches) {
-    touchLocation = touches.front()->getLocation();
-    engine::log("Location X==%f", touchLocation.x);
-    engine::log("Location Y==%f", touchLocation.y);
-}
-
 void levelscreen::touchesBegan(const std::vector<engine::Touch*>& touches) {
-    if (touches.empty()) return;
-    storeTouchPoint(touches);
+    if (!firstTouchLocation(touches, touchLocation)) return;
+    logTouchLocation(touchLocation);
     for (int i = 0; i < kRoomCount; ++i) {
         if (!roomPictures[i]->boundingBox().containsPoint(touchLocation)) continue;
         AISSound::playEffect(kClickSound);
@@ -156,8 +145,7 @@ void levelscreen::touchesBegan(const std::vector<engine::Touch*>& touches) {
 }
 
 void levelscreen::touchesMoved(const std::vector<engine::Touch*>& touches) {
-    if (touches.empty()) return;
-    storeTouchPoint(touches);
+    if (firstTouchLocation(touches, touchLocation)) logTouchLocation(touchLocation);
 }
 
 void levelscreen::touchesEnded(const std::vector<engine::Touch*>& touches) {

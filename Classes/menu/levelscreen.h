@@ -59,7 +59,6 @@ protected:
 
 private:
     void buildLayout();
-    void storeTouchPoint(const std::vector<engine::Touch*>& touches);
 
     DesignSpace space;
 

@@ -1,0 +1,32 @@
+#include "menu/Screen.h"
+
+#include "toolkit/AISImage.h"
+
+#include <engine/input/Touch.h>
+#include <engine/services/Log.h>
+
+namespace quillamore {
+
+void addSceneExtras(engine::Scene* scene) {
+    (void)scene;
+}
+
+bool firstTouchLocation(const std::vector<engine::Touch*>& touches, engine::Vec2& location) {
+    if (touches.empty()) return false;
+    location = touches.front()->getLocation();
+    return true;
+}
+
+void logTouchLocation(engine::Vec2 location) {
+    engine::log("Location X==%f", location.x);
+    engine::log("Location Y==%f", location.y);
+}
+
+AISImage* addFullScaleBackground(engine::Node* parent, const char* file, const DesignSpace& space) {
+    const engine::Vec2 centre = space.point(DesignSpace::kWidth / 2, DesignSpace::kHeight / 2);
+    AISImage* background = AISImage::imageAdd(parent, file, centre.x, centre.y);
+    if (background) background->setScale(space.scaleX, space.scaleY);
+    return background;
+}
+
+}  // namespace quillamore

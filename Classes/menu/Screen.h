@@ -1,0 +1,45 @@
+#pragma once
+// What every screen of the game (menus and rooms) does the same way: a scene holding the screen's
+// layer alone, the first touch of a set as the screen's touch point, and the background picture
+// that fills the window.
+
+#include "menu/DesignSpace.h"
+
+#include <engine/base/Geometry.h>
+#include <engine/base/Ref.h>
+#include <engine/scene/Scene.h>
+
+#include <vector>
+
+class AISImage;
+
+namespace engine {
+class Node;
+class Touch;
+}  // namespace engine
+
+namespace quillamore {
+
+// What a scene carries besides its screen (the QA shake detector when that setting is on).
+void addSceneExtras(engine::Scene* scene);
+
+// A new scene holding a new Screen layer alone; null when either cannot be built.
+template <class Screen>
+engine::Scene* sceneWith() {
+    engine::Scene* scene = engine::Scene::create();
+    Screen* layer = engine::createAutoreleased<Screen>();
+    if (!scene || !layer) return nullptr;
+    scene->addChild(layer);
+    addSceneExtras(scene);
+    return scene;
+}
+
+// The screens act on the first touch of a set only. False for an empty set.
+bool firstTouchLocation(const std::vector<engine::Touch*>& touches, engine::Vec2& location);
+// "Location X==%f" and "Location Y==%f".
+void logTouchLocation(engine::Vec2 location);
+
+// The picture at the window centre, scaled to fill the window, added to parent.
+AISImage* addFullScaleBackground(engine::Node* parent, const char* file, const DesignSpace& space);
+
+}  // namespace quillamore
