@@ -90,3 +90,28 @@ INSTANTIATE_TEST_SUITE_P(AnimalsAndTasks, BedroomTaskTest,
 
 }  // namespace
 }  // namespace quillamore::testing
+
+namespace quillamore::testing {
+namespace {
+
+// The placeholder art decides every hit test: every piece of dirt must sit on the animal, on screen,
+// where a finger can reach it.
+class BedroomArtTest : public BedroomTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BedroomArtTest, EveryPieceOfDirtSitsOnTheAnimalOnScreen) {
+    enterBedroom(GetParam());
+    const engine::Rect body = windowBoxOf(room->animal().body());
+    std::vector<const engine::Node*> marks;
+    for (int i = 1; i <= bedroom::kHairCount; ++i) marks.push_back(room->hair(i));
+    for (int i = 1; i <= bedroom::kDotCount; ++i) marks.push_back(room->blackDot(i));
+    for (int i = 1; i <= bedroom::kGermCount; ++i) marks.push_back(room->germ(i));
+    for (const engine::Node* mark : marks) {
+        EXPECT_TRUE(body.containsPoint(windowPoint(mark))) << mark->imageName();
+        EXPECT_TRUE(onScreen(mark)) << mark->imageName();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Animals, BedroomArtTest, ::testing::Range(1, 5));
+
+}  // namespace
+}  // namespace quillamore::testing

@@ -94,6 +94,9 @@ protected:
         }
     }
 
+    static engine::Rect windowBoxOf(const engine::Node* node) {
+        return node->getParent()->nodeToWorldTransform().apply(node->boundingBox());
+    }
     bool onScreen(const engine::Node* node) const {
         const engine::Vec2 at = windowPoint(node);
         return at.x >= 0 && at.x <= 320 && at.y >= 0 && at.y <= 480;
