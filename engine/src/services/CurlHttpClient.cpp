@@ -34,7 +34,6 @@ struct Transfer {
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
     std::vector<char> received;
-    char errorBuffer[CURL_ERROR_SIZE] = {};
 
     Transfer() = default;
     Transfer(const Transfer&) = delete;
@@ -88,7 +87,6 @@ struct CurlHttpClient::Worker {
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, milliseconds(t.timeout));
         curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, appendReceived);
         curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
         curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
@@ -144,10 +142,12 @@ struct CurlHttpClient::Worker {
             data.succeeded = result == CURLE_OK;
             data.body = std::move(done->received);
             // A status line that arrived before the transfer broke off does not make it an answer.
+            // The error is curl's fixed text for the failure: its detailed message carries timings,
+            // and the text reaches the trace, which must not change from run to run.
             if (data.succeeded)
                 curl_easy_getinfo(done->easy, CURLINFO_RESPONSE_CODE, &data.responseCode);
             else
-                data.error = done->errorBuffer[0] ? done->errorBuffer : curl_easy_strerror(result);
+                data.error = curl_easy_strerror(result);
 
             curl_multi_remove_handle(multi, done->easy);
             owner.complete(done->id, std::move(data));

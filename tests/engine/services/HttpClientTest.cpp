@@ -248,6 +248,40 @@ TEST_F(CurlHttpClientTest, ManyRequestsInFlightAllCompleteOnce) {
     }
 }
 
+// A clock that only moves in frames waits for the network: once the wait returns, every answer (a
+// page, or a transfer ended by its own time-out) is there for the next dispatch.
+TEST_F(CurlHttpClientTest, WaitingForAnswersReturnsWithEveryAnswerReady) {
+    std::optional<Answer> late;
+    RefPtr<HttpRequest> page = makeRequest(server.url("/ok"), answer);
+    RefPtr<HttpRequest> silent = makeRequest(server.url("/silent"), late);
+    silent->setTimeout(0.3);
+    client->send(page.get());
+    client->send(silent.get());
+    EXPECT_TRUE(client->waitForAnswers());
+    EXPECT_EQ(client->readyCount(), 2u);
+    client->dispatchResponses();
+    ASSERT_TRUE(answer && late);
+    EXPECT_EQ(answer->code, 200);
+    EXPECT_FALSE(late->succeeded);
+    EXPECT_TRUE(client->waitForAnswers());  // nothing in flight: at once
+}
+
+// A transfer that never ends (a client that never answers) is waited for only until its time-out.
+TEST(HttpWaitTest, AnUnansweredRequestIsWaitedForUntilItsTimeOutOnly) {
+    struct Unanswering : HttpClient {
+        void start(std::uint64_t, HttpRequest&) override {}
+    };
+    {
+        Unanswering client;
+        HttpRequest* request = HttpRequest::create();
+        request->setTimeout(0.01);
+        client.send(request);
+        EXPECT_FALSE(client.waitForAnswers());
+        EXPECT_EQ(client.pendingCount(), 1u);
+    }
+    engine::AutoreleasePool::current().drain();
+}
+
 TEST(HttpRequestTest, TheRequestHoldsItsTargetUntilTheCompletionHasRun) {
     engine::RecordingHttpClient client;
     auto* screen = new Screen();
