@@ -6,6 +6,7 @@
 #          --trace KIND (the trace has a line of that kind)  --trace-match PCRE (a trace line matches)
 #          --no-trace-match PCRE (no trace line matches)
 #          --same-trace (a second run, with a fresh data folder, writes the very same trace)
+#          --env NAME=VALUE (the run has that environment variable)
 #          --http SERVER STATUS VAR (the run has VAR set to the base URL of a loopback server,
 #            runner_loopback_http, answering STATUS, or "closed"; it writes http-requests.txt)
 # STDERR_PATTERN (an extended regex, may be empty) must match a line of the program's error output.
@@ -28,6 +29,7 @@ while [ $# -gt 0 ] && [ "$1" != -- ]; do
     --png) kinds+=(png) checkers+=("$2") values+=("$3") sizes+=("$4"); shift 4 ;;
     --http) http_server=$2 http_status=$3 http_var=$4; shift 4 ;;
     --same-trace) same_trace=1; shift ;;
+    --env) export "${2?}"; shift 2 ;;
     *) kinds+=("${1#--}") checkers+=("") values+=("$2") sizes+=(""); shift 2 ;;
   esac
 done

@@ -1,7 +1,9 @@
 #include <engine/services/Events.h>
 #include <engine/services/HttpClient.h>
+#include <engine/services/Log.h>
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 
 namespace engine {
@@ -22,6 +24,14 @@ std::chrono::steady_clock::duration answerWithin(const HttpRequest& request) {
 
 }  // namespace
 
+bool isWebUrl(std::string_view url) {
+    const std::size_t colon = url.find("://");
+    if (colon == std::string_view::npos) return false;
+    std::string scheme(url.substr(0, colon));
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return scheme == "http" || scheme == "https";
+}
+
 HttpClient::~HttpClient() {
     abandonAll();
 }
@@ -32,6 +42,13 @@ void HttpClient::send(HttpRequest* request) {
                                       "tag=" + request->getTag()}));
     const std::uint64_t id = ++lastId_;
     inFlight_.emplace(id, InFlight{RefPtr<HttpRequest>(request), Clock::now() + answerWithin(*request)});
+    // Another scheme (file://, ftp://…) from a setting would read or send far beyond the web service.
+    if (!isWebUrl(request->getUrl())) {
+        log("HttpClient: refused \"%s\": only http and https addresses are allowed",
+            request->getUrl().c_str());
+        complete(id, HttpResponseData{false, 0, {}, "only http and https addresses are allowed"});
+        return;
+    }
     start(id, *request);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Sends requests without ever blocking the caller. Completions queue up (from any thread) and run only
 // inside dispatchResponses(), which the director calls at the start of every frame on the engine thread.
-// The public calls retain the request and emit the "http" and "http-done" events. A caller whose
+// The public calls retain the request and emit the "http" and "http-done" events. Only http and https
+// addresses are sent; any other completes as failed, with one log line. A caller whose
 // clock is virtual (the headless runner) can wait for the answers before its next frame.
 
 #include <engine/base/Ref.h>
@@ -13,9 +14,13 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 namespace engine {
+
+// Whether the address is an http or https one (the scheme in any case).
+bool isWebUrl(std::string_view url);
 
 class HttpClient {
 public:
