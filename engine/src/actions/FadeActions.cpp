@@ -1,6 +1,7 @@
 #include "Lerp.h"
 
 #include <engine/actions/FadeActions.h>
+#include <engine/base/ColorBytes.h>
 #include <engine/scene/Node.h>
 
 #include <algorithm>
@@ -11,7 +12,7 @@ namespace engine {
 namespace {
 // Overshooting eases can push the value past either end.
 std::uint8_t toOpacity(float value) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 255.0f)));
+    return roundToByte(value);
 }
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include <engine/base/ColorBytes.h>
 #include <engine/base/Director.h>
 #include <engine/input/Touch.h>
 #include <engine/input/TouchDispatcher.h>
@@ -124,7 +125,7 @@ void EditBox::touchEnded(Touch* touch) {
 
 void EditBox::draw(Renderer& renderer, const AffineTransform& nodeToWorld, float opacity) {
     const Size size = getContentSize();
-    const auto alpha = static_cast<std::uint8_t>(std::lround(std::clamp(opacity, 0.0f, 1.0f) * 255.0f));
+    const auto alpha = unitToByte(opacity);
     if (!backgroundFile_.empty()) {
         if (!background_)
             background_.reset(Director::getInstance()->textureCache().addImage(backgroundFile_));

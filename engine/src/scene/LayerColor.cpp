@@ -1,3 +1,4 @@
+#include <engine/base/ColorBytes.h>
 #include <engine/base/Director.h>
 #include <engine/render/Renderer.h>
 #include <engine/scene/LayerColor.h>
@@ -45,7 +46,7 @@ Color4B LayerColor::getColor4B() const {
 
 void LayerColor::draw(Renderer& renderer, const AffineTransform& nodeToWorld, float opacity) {
     // opacity already holds this layer's own opacity times what its parents pass down.
-    const auto alpha = static_cast<std::uint8_t>(std::lround(std::clamp(opacity, 0.0f, 1.0f) * 255.0f));
+    const auto alpha = unitToByte(opacity);
     const Color3B c = getColor();
     const Size size = getContentSize();
     renderer.drawSolidRect(Rect(0, 0, size.width, size.height), nodeToWorld, Color4B{c.r, c.g, c.b, alpha});

@@ -294,11 +294,17 @@ AffineTransform Node::nodeToParentTransform() const {
         x += ap.x;
         y += ap.y;
     }
-    AffineTransform t = AffineTransform::translation(x, y);
-    if (rotation_ != 0) t = t.concat(AffineTransform::rotation(rotation_));
-    if (scaleX_ != 1 || scaleY_ != 1) t = t.concat(AffineTransform::scaling(scaleX_, scaleY_));
-    if (ap.x != 0 || ap.y != 0) t = t.concat(AffineTransform::translation(-ap.x, -ap.y));
-    transform_ = t;
+    // translate(x, y) * rotate * scale * translate(-anchor), written out: the same numbers as the
+    // product, without three matrix products for every node that moves.
+    float a = scaleX_, b = 0, c = 0, d = scaleY_;
+    if (rotation_ != 0) {
+        const AffineTransform r = AffineTransform::rotation(rotation_);
+        a = r.a * scaleX_;
+        b = r.b * scaleX_;
+        c = r.c * scaleY_;
+        d = r.d * scaleY_;
+    }
+    transform_ = {a, b, c, d, a * -ap.x + c * -ap.y + x, b * -ap.x + d * -ap.y + y};
     transformDirty_ = false;
     return transform_;
 }

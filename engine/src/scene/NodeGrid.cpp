@@ -1,3 +1,4 @@
+#include <engine/base/ColorBytes.h>
 #include <engine/base/Director.h>
 #include <engine/render/Renderer.h>
 #include <engine/scene/NodeGrid.h>
@@ -172,8 +173,7 @@ void NodeGrid::visit(Renderer& renderer, const AffineTransform& parentToWorld, f
     mesh.vertices = meshVertices_;
     mesh.indices = meshIndices_;
     mesh.nodeToWorld = parentToWorld.concat(nodeToParentTransform());
-    mesh.color =
-        Color4B{255, 255, 255, static_cast<std::uint8_t>(std::lround(std::clamp(opacity, 0.0f, 1.0f) * 255))};
+    mesh.color = Color4B{255, 255, 255, unitToByte(opacity)};
     renderer.drawTriangles(mesh);
 }
 

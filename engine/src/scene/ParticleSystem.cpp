@@ -1,3 +1,4 @@
+#include <engine/base/ColorBytes.h>
 #include <engine/base/Director.h>
 #include <engine/resources/ParticleFile.h>
 #include <engine/resources/TextureCache.h>
@@ -18,10 +19,6 @@ constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180.0f;
 
 float clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
-}
-
-std::uint8_t toByte(float v) {
-    return static_cast<std::uint8_t>(std::lround(clamp01(v) * 255.0f));
 }
 
 Color4F perSecond(const Color4F& from, const Color4F& to, float life) {
@@ -180,11 +177,15 @@ void ParticleSystem::addParticle(Vec2 emitterPos) {
 
 void ParticleSystem::advance(Particle& p, float dt) const {
     if (config_.mode == EmitterMode::Gravity) {
-        Vec2 radial;
-        const float distance = p.pos.length();
-        if (distance > 0) radial = p.pos * (1.0f / distance);
-        const Vec2 tangential = Vec2(-radial.y, radial.x) * p.tangentialAccel;
-        const Vec2 acceleration = radial * p.radialAccel + tangential + config_.gravity;
+        Vec2 acceleration = config_.gravity;
+        // Most emitters have neither term; their particles skip the square root.
+        if (p.radialAccel != 0 || p.tangentialAccel != 0) {
+            Vec2 radial;
+            const float distance = p.pos.length();
+            if (distance > 0) radial = p.pos * (1.0f / distance);
+            const Vec2 tangential = Vec2(-radial.y, radial.x) * p.tangentialAccel;
+            acceleration = radial * p.radialAccel + tangential + config_.gravity;
+        }
         p.dir = p.dir + acceleration * dt;
         p.pos = p.pos + p.dir * dt;
     } else {
@@ -262,12 +263,13 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld
     for (std::size_t i = 0; i < count_; ++i) {
         const Particle& p = particles_[i];
         const Vec2 at = grouped ? p.pos : p.pos + toNode.apply(p.startPos);
-        quad.nodeToWorld = nodeToWorld.concat(
-            AffineTransform::translation(at.x, at.y).concat(AffineTransform::rotation(p.rotation)));
+        const AffineTransform place = AffineTransform::translation(at.x, at.y);
+        quad.nodeToWorld =
+            nodeToWorld.concat(p.rotation == 0 ? place : place.concat(AffineTransform::rotation(p.rotation)));
         const float half = p.size / 2;
         quad.local = Rect(-half, -half, p.size, p.size);
-        quad.color =
-            Color4B{toByte(p.color.r), toByte(p.color.g), toByte(p.color.b), toByte(p.color.a * opacity)};
+        quad.color = Color4B{unitToByte(p.color.r), unitToByte(p.color.g), unitToByte(p.color.b),
+                             unitToByte(p.color.a * opacity)};
         renderer.drawQuad(quad);
     }
 }

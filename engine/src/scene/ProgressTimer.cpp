@@ -1,3 +1,4 @@
+#include <engine/base/ColorBytes.h>
 #include <engine/scene/ProgressTimer.h>
 
 #include <algorithm>
@@ -162,7 +163,7 @@ void ProgressTimer::draw(Renderer& renderer, const AffineTransform& nodeToWorld,
     quad.nodeToWorld = nodeToWorld;
     const Color3B c = sprite_->getColor();
     const float alpha = std::clamp(opacity * sprite_->getOpacity() / 255.0f, 0.0f, 1.0f);
-    quad.color = Color4B{c.r, c.g, c.b, static_cast<std::uint8_t>(std::lround(alpha * 255))};
+    quad.color = Color4B{c.r, c.g, c.b, unitToByte(alpha)};
     quad.blend = sprite_->getBlendFunc();
 
     for (const Rect& piece : pieces) {

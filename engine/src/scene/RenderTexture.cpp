@@ -1,3 +1,4 @@
+#include <engine/base/ColorBytes.h>
 #include <engine/render/SdlRenderer.h>
 #include <engine/resources/PngFile.h>
 #include <engine/resources/Texture2D.h>
@@ -15,11 +16,7 @@
 
 namespace engine {
 
-namespace {
-std::uint8_t toByte(float component) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(component, 0.0f, 1.0f) * 255.0f));
-}
-}  // namespace
+namespace {}  // namespace
 
 RenderTexture* RenderTexture::create(int width, int height) {
     return createAutoreleased<RenderTexture>(width, height);
@@ -95,7 +92,7 @@ void RenderTexture::clear(float r, float g, float b, float a) {
     clearColor_ = Color4F{r, g, b, a};
     if (isDrawing() && target_) {
         // The texture takes it at end(), with whatever is drawn over it.
-        target_->clear(Color4B{toByte(r), toByte(g), toByte(b), toByte(a)});
+        target_->clear(Color4B{unitToByte(r), unitToByte(g), unitToByte(b), unitToByte(a)});
         return;
     }
     Texture2D* texture = getTexture();
@@ -103,7 +100,7 @@ void RenderTexture::clear(float r, float g, float b, float a) {
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) return;
     SDL_FillRect(surface.get(), nullptr,
-                 SDL_MapRGBA(surface->format, toByte(r), toByte(g), toByte(b), toByte(a)));
+                 SDL_MapRGBA(surface->format, unitToByte(r), unitToByte(g), unitToByte(b), unitToByte(a)));
     texture->updateWithSurface(std::move(surface));
 }
 

@@ -1,3 +1,4 @@
+#include <engine/base/ColorBytes.h>
 #include <engine/base/Director.h>
 #include <engine/resources/SpriteFrameCache.h>
 #include <engine/resources/TextureCache.h>
@@ -147,7 +148,7 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld, float 
     quad.local = localRect();
     quad.nodeToWorld = nodeToWorld;
     const Color3B c = getColor();
-    const auto alpha = static_cast<std::uint8_t>(std::lround(std::clamp(opacity, 0.0f, 1.0f) * 255.0f));
+    const auto alpha = unitToByte(opacity);
     quad.color = Color4B{c.r, c.g, c.b, alpha};
     quad.blend = blend_;
     renderer.drawQuad(quad);

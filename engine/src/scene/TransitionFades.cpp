@@ -1,6 +1,7 @@
 #include "TransitionFamilies.h"
 #include "TransitionSnapshot.h"
 
+#include <engine/base/ColorBytes.h>
 #include <engine/render/Renderer.h>
 
 #include <algorithm>
@@ -37,8 +38,7 @@ private:
         drawScene(firstHalf ? getOutScene() : getInScene(), renderer, world, AffineTransform::identity(),
                   opacity);
         const float black = firstHalf ? 2 * t : 2 * (1 - t);
-        const auto alpha =
-            static_cast<std::uint8_t>(std::lround(std::clamp(black * opacity, 0.0f, 1.0f) * 255));
+        const auto alpha = unitToByte(black * opacity);
         renderer.drawSolidRect(Rect(Vec2(), windowSize()), world, Color4B{0, 0, 0, alpha});
     }
 };

@@ -1,5 +1,6 @@
 #include "TransitionSnapshot.h"
 
+#include <engine/base/ColorBytes.h>
 #include <engine/base/Director.h>
 #include <engine/render/Renderer.h>
 #include <engine/scene/RenderTexture.h>
@@ -44,8 +45,7 @@ void TransitionSnapshot::drawRegion(Renderer& renderer, const Rect& region, cons
                               region.size.width * pixelScale_, region.size.height * pixelScale_);
     quad.local = region;
     quad.nodeToWorld = world.concat(placement);
-    quad.color =
-        Color4B{255, 255, 255, static_cast<std::uint8_t>(std::lround(std::clamp(opacity, 0.0f, 1.0f) * 255))};
+    quad.color = Color4B{255, 255, 255, unitToByte(opacity)};
     renderer.drawQuad(quad);
 }
 

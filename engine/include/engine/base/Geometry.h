@@ -79,8 +79,11 @@ struct AffineTransform {
 
     Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Rect apply(const Rect& r) const;  // axis-aligned box of the transformed rectangle
-    // this * other: other is applied first.
-    AffineTransform concat(const AffineTransform& other) const;
+    // this * other: other is applied first. Inline: every node drawn costs one or two of these.
+    constexpr AffineTransform concat(const AffineTransform& o) const {
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    }
     AffineTransform inverted() const;
     constexpr bool operator==(const AffineTransform&) const = default;
 };
