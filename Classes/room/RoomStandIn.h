@@ -4,6 +4,7 @@
 // one row; nothing else differs between them.
 
 #include "menu/DesignSpace.h"
+#include "menu/Screen.h"
 
 #include <engine/scene/Layer.h>
 #include <engine/scene/Scene.h>
@@ -45,6 +46,7 @@ protected:
         Room* layer = engine::createAutoreleased<Room>();
         if (!scene || !layer) return nullptr;
         scene->addChild(layer);
+        addSceneExtras(scene);
         return scene;
     }
 
