@@ -24,6 +24,10 @@ namespace quillamore::testing {
 
 using Lines = std::vector<std::string>;
 
+inline bool contains(const Lines& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
 inline constexpr engine::Vec2 kCancel{145, 974};
 inline constexpr engine::Vec2 kSend{650, 974};
 inline constexpr engine::Vec2 kPen{134, 50};
