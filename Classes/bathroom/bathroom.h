@@ -1,20 +1,30 @@
 #pragma once
-// The bathroom. Until the room itself lands it is a stand-in: its background and a way back.
+// The bathroom: the animal right of the middle with the room's frame on the right-hand side.
 
-#include "room/RoomStandIn.h"
+#include "menu/Screen.h"
+#include "room/RoomLayer.h"
+
+class AISImage;
 
 namespace quillamore {
 
-class bathroom : public RoomStandIn {
+class bathroom : public RoomLayer {
 public:
-    static constexpr const char* kBackgroundImage = "Backgrounds-I-Pad-Size.png";
-
     static engine::Scene* scene() { return sceneWith<bathroom>(); }
 
 protected:
     bathroom();
     template <class T, class... Args>
     friend T* engine::createAutoreleased(Args&&... args);
+
+    bool buildRoom() override;
+    void roomTouchBegan() override {}
+    void roomTouchMoved() override {}
+    void roomTouchEnded() override {}
+
+private:
+    AISImage* background = nullptr;
+    AISImage* panel = nullptr;
 };
 
 }  // namespace quillamore

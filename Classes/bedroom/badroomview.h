@@ -1,20 +1,119 @@
 #pragma once
-// The bedroom. Until the room itself lands it is a stand-in: its background and a way back.
+// The bedroom: the animal with six long hairs, thirteen black dots and four wobbling germs on its
+// body, its dirty teeth and dusty ear in two close-ups, and a panel of five tools: comb, toothbrush,
+// spray, germ remover and ear cleaner. Finished tasks stay finished in `badroomingry`.
 
-#include "room/RoomStandIn.h"
+#include "bedroom/BedroomTables.h"
+#include "menu/Screen.h"
+#include "room/InstructionPictures.h"
+#include "room/RoomLayer.h"
+#include "room/ToolPieces.h"
+#include "toolkit/AISImage.h"
+
+#include <array>
+
+namespace engine {
+class LayerColor;
+class ParticleSystem;
+class Sprite;
+}  // namespace engine
 
 namespace quillamore {
 
-class badroomview : public RoomStandIn {
+class badroomview : public RoomLayer {
 public:
-    static constexpr const char* kBackgroundImage = "Backgrounds-Ipad-Size.png";
-
     static engine::Scene* scene() { return sceneWith<badroomview>(); }
 
+    // Timed steps.
+    void anigerms(float dt);
+    // The spray's: touches back on, the can's first picture again.
+    void settouch(float dt);
+
+    // For tests and the dump.
+    int teethCloseUpState() const { return teethState; }
+    int earCloseUpState() const { return earState; }
+    engine::LayerColor* teethCloseUpLayer() const { return teethCloseUp; }
+    engine::LayerColor* earCloseUpLayer() const { return earCloseUp; }
+    engine::Sprite* toolButton(int tool) const { return toolButtons[static_cast<std::size_t>(tool - 1)]; }
+    engine::Sprite* toolHeld(int tool) const { return toolInHand[static_cast<std::size_t>(tool - 1)]; }
+
 protected:
-    badroomview();
+    badroomview() : RoomLayer(bedroom::kRoom) {}
     template <class T, class... Args>
     friend T* engine::createAutoreleased(Args&&... args);
+
+    bool buildRoom() override;
+    void roomTouchBegan() override;
+    void roomTouchMoved() override;
+    void roomTouchEnded() override;
+    bool eyesFollowFinger() const override { return teethState != 1 && earState != 1; }
+
+private:
+    // --- building
+    void buildPanel();
+    void buildDirt();
+    void buildTeethCloseUp();
+    void buildEarCloseUp();
+    void buildToolsInHand();
+
+    // --- tool handling shared by the panel tools
+    void pickUp(int tool);
+    void commonMoveSteps(int tool);
+    void releasePanelTool(int tool);
+    bool doneInThisVisit(int tool) const;
+
+    // --- the tools on the body
+    void combMove();
+    void sprayMove();
+    void germRemoverMove();
+    // --- the close-ups
+    void dropOnTarget(int tool);
+    void closeUpBrushMove();
+    void closeUpEarCleanerMove();
+
+    bool hasAnimal = false;
+    int teethState = 0;
+    int earState = 0;
+    int teethProgress = 0;
+    int earProgress = 0;
+    int hairCount = 0;
+    int sprayFinished = 0;
+    int germsFinished = 0;
+    int germPicturePhase = 0;
+    std::array<int, bedroom::kWipedDustCount> dustOpacities{};
+    std::array<int, bedroom::kToolCount> voiceCueFlags{};
+    std::array<bool, bedroom::kDotCount> dotSprayed{};
+    LoopingSound combLoop, brushingLoop, earBudLoop;
+    unsigned lastSpraySound = 0;
+    unsigned lastLaserSound = 0;
+
+    AISImage* background = nullptr;
+    AISImage* panel = nullptr;
+    std::array<AISImage*, bedroom::kToolCount> toolButtons{};
+    std::array<AISImage*, bedroom::kToolCount> toolInHand{};
+    AISImage* sprayPuff = nullptr;
+    AISImage* laserBeam = nullptr;
+    std::array<AISImage*, bedroom::kHairCount> hairs{};
+    std::array<AISImage*, bedroom::kDotCount> blackDots{};
+    std::array<AISImage*, bedroom::kGermCount> germs{};
+    std::array<AISImage*, bedroom::kGermCount> germBlasts{};
+    std::array<engine::Sprite*, bedroom::kHairCount> hairMarkers{};
+    std::array<engine::Sprite*, bedroom::kDotCount> dotMarkers{};
+    std::array<engine::Sprite*, bedroom::kGermCount> germMarkers{};
+    AISImage* mouthTarget = nullptr;
+    AISImage* earTarget = nullptr;
+    InstructionPictures instructionPictures;
+
+    engine::LayerColor* teethCloseUp = nullptr;
+    engine::LayerColor* earCloseUp = nullptr;
+    AISImage* upperTeeth = nullptr;
+    AISImage* lowerTeeth = nullptr;
+    std::array<AISImage*, bedroom::kBubbleCount> teethBubbles{};
+    AISImage* closeUpBrush = nullptr;
+    AISImage* brushTip = nullptr;
+    std::array<AISImage*, bedroom::kEarDustCount> earDust{};
+    AISImage* closeUpEarCleaner = nullptr;
+    AISImage* earCleanerTip = nullptr;
 };
 
 }  // namespace quillamore

@@ -1,20 +1,33 @@
 #pragma once
-// The hospital. Until the room itself lands it is a stand-in: its background and a way back.
+// The hospital: the animal in the middle, the tool panel on the right and the frame at the top left.
 
-#include "room/RoomStandIn.h"
+#include "menu/Screen.h"
+#include "room/RoomLayer.h"
+
+class AISImage;
 
 namespace quillamore {
 
-class hospitalview : public RoomStandIn {
+class hospitalview : public RoomLayer {
 public:
-    static constexpr const char* kBackgroundImage = "hospitalBackgrounds-I-Pad-Size.png";
-
     static engine::Scene* scene() { return sceneWith<hospitalview>(); }
+
+    // Touches back on after a scripted animation.
+    void settouch(float dt = 0) { settouch2(dt); }
 
 protected:
     hospitalview();
     template <class T, class... Args>
     friend T* engine::createAutoreleased(Args&&... args);
+
+    bool buildRoom() override;
+    void roomTouchBegan() override {}
+    void roomTouchMoved() override {}
+    void roomTouchEnded() override {}
+
+private:
+    AISImage* background = nullptr;
+    AISImage* panel = nullptr;
 };
 
 }  // namespace quillamore

@@ -2,8 +2,10 @@
 #include "app/GameState.h"
 #include "app/MessageBridge.h"
 #include "app/Settings.h"
+#include "bathroom/BathroomTables.h"
 #include "bathroom/bathroom.h"
 #include "bedroom/badroomview.h"
+#include "hospital/HospitalTables.h"
 #include "hospital/hospitalview.h"
 #include "menu/levelscreen.h"
 #include "toolkit/AISNavigation.h"
@@ -44,9 +46,9 @@ std::vector<testing::TestPicture> roomPictures() {
         {"room-view.png", 300, 300},
         {"hospital-view.png", 300, 300},
         {"languagemulti.png", 100, 100},
-        {badroomview::kBackgroundImage, 768, 1024},
-        {bathroom::kBackgroundImage, 768, 1024},
-        {hospitalview::kBackgroundImage, 768, 1024},
+        {"Backgrounds-Ipad-Size.png", 768, 1024},
+        {"Backgrounds-I-Pad-Size.png", 768, 1024},
+        {"hospitalBackgrounds-I-Pad-Size.png", 768, 1024},
     };
 }
 
@@ -217,13 +219,21 @@ TEST_F(RoomSelectionTest, BackKeyOnlyCallsTheHostOnTheScreenAndInTheRooms) {
 }
 
 TEST_F(RoomSelectionTest, RoomBackButtonReturnsToTheRoomSelection) {
-    for (engine::Scene* (*room)() : {&badroomview::scene, &bathroom::scene, &hospitalview::scene}) {
-        AISNavigation::presentView(room());
+    struct Room {
+        engine::Scene* (*make)();
+        const RoomTable& table;
+    };
+    for (const Room& room :
+         {Room{&badroomview::scene, bedroom::kRoom}, Room{&bathroom::scene, bathroom_tables::kRoom},
+          Room{&hospitalview::scene, hospital_tables::kRoom}}) {
+        AISNavigation::presentView(room.make());
         harness().step();
         SCOPED_TRACE(runningClass());
         harness().tap(100, 100);
         EXPECT_NE(runningClass(), "levelscreen");
-        harness().tap(600, 900);
+        // The frame's button sits at its offset from the window centre.
+        const engine::Vec2 back = room.table.frame.backToRooms;
+        harness().tap(384 + back.x, 512 + back.y);
         harness().step();
         EXPECT_EQ(runningClass(), "levelscreen");
     }

@@ -1,0 +1,94 @@
+#pragma once
+// The animal every room shows: one body sprite standing on a shadow, alive in three ways: idle
+// expressions from the random source, a gaze that follows the finger, and a neutral pose when the
+// finger lifts. The rules are data and small functions; Avatar wires them to the two sprites.
+
+#include "menu/DesignSpace.h"
+
+#include <engine/base/Geometry.h>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace engine {
+class Node;
+class Sprite;
+}  // namespace engine
+
+namespace quillamore {
+
+namespace avatar {
+
+inline constexpr int kAnimalCount = 4;  // 1 cat, 2 cow, 3 dog, 4 hippo
+inline constexpr int kNeutralFrame = 44;
+inline constexpr int kExpressionCount = 7;
+inline constexpr float kExpressionFrameSeconds = 0.9f;
+
+enum class Sheet { Happy, Confuse, Cry, EyeBlink, Sad, SimpleEyeBlink, Weird, LookingAround };
+
+struct SheetInfo {
+    const char* frameListFormat;  // %d: the animal
+    const char* textureFormat;    // null: the frame list names its texture
+    std::array<int, 7> frames;    // the frames used, in animation order
+    int frameCount;
+};
+
+const SheetInfo& sheetInfo(Sheet sheet);
+
+bool isAnimal(int animal);
+// "charN_K.png".
+std::string frameName(int animal, int frame);
+std::string frameListName(Sheet sheet, int animal);
+// Empty when the frame list names its own texture.
+std::string textureName(Sheet sheet, int animal);
+const char* shadowPicture(int animal);
+
+// Expression 1 to 7 from one number of the random source, and the sheet it plays.
+int expressionFor(std::uint32_t random);
+Sheet expressionSheet(int expression);
+
+// The gaze frame (29 to 35) for a finger at touch in a window of that size; none on the middle
+// line or exactly on a height mark.
+std::optional<int> gazeFrame(engine::Vec2 touch, engine::Size window);
+
+// Where a room puts the animal: a scale factor and design positions of the body and, per animal,
+// the shadow.
+struct Placement {
+    float factor;
+    engine::Vec2 body;
+    std::array<engine::Vec2, kAnimalCount> shadows;  // by animal - 1
+};
+
+}  // namespace avatar
+
+class Avatar {
+public:
+    // Loads the happy sheet and adds shadow, then body (neutral pose), to the layer. Does nothing for
+    // an animal outside 1 to 4.
+    void build(engine::Node* layer, const avatar::Placement& placement, const DesignSpace& space, int animal);
+    // Starts expression 1 to 7 chosen by random on the body, after purging what the caches hold for
+    // nobody. Returns the expression number, 0 when there is no animal.
+    int playExpression(int animal, std::uint32_t random);
+    // Stops what the body does and turns its gaze towards the finger.
+    void lookAt(int animal, engine::Vec2 touch, engine::Size window);
+    // Stops what the body does and shows the neutral pose.
+    void rest(int animal);
+
+    engine::Sprite* body() const { return body_; }
+    engine::Sprite* shadow() const { return shadow_; }
+
+private:
+    // Loads the sheet's frame list (and texture) into the frame cache again, as every use does; a
+    // sheet found unusable once is not tried again in this visit, so a damaged file logs once.
+    bool loadSheet(avatar::Sheet sheet, int animal);
+    void showFrame(int animal, int frame);
+
+    engine::Sprite* body_ = nullptr;
+    engine::Sprite* shadow_ = nullptr;
+    std::array<bool, 8> unusableSheets_{};  // by avatar::Sheet
+};
+
+}  // namespace quillamore

@@ -1,0 +1,68 @@
+#include "room/InstructionPictures.h"
+
+#include "toolkit/AISEases.h"
+#include "toolkit/AISImage.h"
+#include "toolkit/AISMoveTo.h"
+
+#include <engine/actions/EaseBack.h>
+
+#include <cstdio>
+
+namespace quillamore {
+
+namespace {
+constexpr float kSlideSeconds = 0.5f;
+}
+
+void InstructionPictures::build(engine::Node* layer, const InstructionSlide& slide, int toolCount,
+                                const DesignSpace& space) {
+    slide_ = slide;
+    space_ = space;
+    pictures_.assign(static_cast<std::size_t>(toolCount), nullptr);
+    flags_.assign(static_cast<std::size_t>(toolCount), 0);
+    const engine::Vec2 at = space.point(slide.waiting.x, slide.waiting.y);
+    for (int tool = 1; tool <= toolCount; ++tool) {
+        char file[64];
+        std::snprintf(file, sizeof file, slide.pictureFormat, tool);
+        AISImage* picture = AISImage::imageAdd(layer, file, at.x, at.y);
+        if (picture) picture->setScale(space.scaleX, space.scaleY);
+        pictures_[static_cast<std::size_t>(tool - 1)] = picture;
+    }
+}
+
+AISImage* InstructionPictures::picture(int tool) const {
+    if (tool < 1 || tool > static_cast<int>(pictures_.size())) return nullptr;
+    return pictures_[static_cast<std::size_t>(tool - 1)];
+}
+
+void InstructionPictures::slideTo(int tool, engine::Vec2 design) {
+    AISImage* shown = picture(tool);
+    if (!shown) return;
+    shown->stopAllActions();
+    const engine::Vec2 to = space_.point(design.x, design.y);
+    shown->runAction(AISEaseBackInOut::applyAction(AISMoveTo::applyMove(kSlideSeconds, to.x, to.y)));
+}
+
+void InstructionPictures::slideInOnce(int tool) {
+    if (!picture(tool) || cameIn(tool)) return;
+    slideTo(tool, slide_.shown);
+    markCameIn(tool);
+}
+
+void InstructionPictures::slideOut(int tool) {
+    slideTo(tool, slide_.waiting);
+}
+
+void InstructionPictures::rearm(int tool) {
+    if (picture(tool)) flags_[static_cast<std::size_t>(tool - 1)] = 0;
+}
+
+bool InstructionPictures::cameIn(int tool) const {
+    return picture(tool) && flags_[static_cast<std::size_t>(tool - 1)] == 1;
+}
+
+void InstructionPictures::markCameIn(int tool) {
+    if (picture(tool)) flags_[static_cast<std::size_t>(tool - 1)] = 1;
+}
+
+}  // namespace quillamore

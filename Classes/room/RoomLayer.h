@@ -1,0 +1,115 @@
+#pragma once
+// What every care room is: a full-window layer with the animal, the frame and the settings popup,
+// the touch handling every room shares (one finger; the animal's gaze while dragging, its neutral pose
+// and the idle timer's restart when the finger lifts) and the voice cue of a tool. A room adds its
+// layout and its tools through buildRoom and the three room-touch steps.
+
+#include "menu/DesignSpace.h"
+#include "room/Avatar.h"
+#include "room/RoomFrame.h"
+#include "room/RoomTable.h"
+
+#include <engine/base/Geometry.h>
+#include <engine/scene/Layer.h>
+
+#include <vector>
+
+namespace engine {
+class ParticleSystem;
+class Touch;
+}  // namespace engine
+
+namespace quillamore {
+
+class RoomLayer : public engine::Layer {
+public:
+    static constexpr int kScreenKind = 10;  // var_chk_screen while a room shows
+    static constexpr float kIdleInterval = 10.0f;
+    static constexpr float kIdleFirstDelay = 1.0f;
+    static constexpr float kIdleAfterTouchDelay = 2.0f;
+    static constexpr float kVoiceCueDelay = 1.0f;
+    static constexpr const char* kClickSound = "Other button.mp3";
+
+    bool init() override;
+    const char* typeName() const override { return table_.className; }
+    void onExit() override;
+
+    // --- the animal
+    void setchar();
+    void rendomexpresstion(float dt);
+    void EyeRotation();
+    void NormalCharacter();
+
+    // --- the frame
+    void SETTING(engine::Ref* item);
+    void buttonhide();
+    void buttinshow(float dt = 0);
+    // Touches back on after a scripted animation; the open settings popup keeps the room deaf.
+    void settouch2(float dt = 0);
+    void playvocal(float dt = 0);
+    void onmulticlick();
+    void keyBackClicked() override;
+
+    // --- touches: one finger at a time
+    void touchesBegan(const std::vector<engine::Touch*>& touches) final;
+    void touchesMoved(const std::vector<engine::Touch*>& touches) final;
+    void touchesEnded(const std::vector<engine::Touch*>& touches) final;
+    void touchesCancelled(const std::vector<engine::Touch*>& touches) final;
+
+    // Looping effects the room started; whatever still loops stops when the room is left.
+    unsigned playLoop(const char* file);
+    void stopLoop(unsigned id);
+
+    // For tests and the dump.
+    int tool() const { return currentTool; }
+    int expression() const { return expressionNumber; }
+    engine::Vec2 touchLocation() const { return touchPoint; }
+    const Avatar& animal() const { return avatar; }
+    const RoomFrame& roomFrame() const { return frame; }
+    const DesignSpace& designSpace() const { return space; }
+
+protected:
+    explicit RoomLayer(const RoomTable& table) : table_(table) {}
+
+    // The room's own layout, after the shared start (caches purged, var_chk_screen, host calls, the
+    // host back hook, back key and touches on). Calls setchar, startIdleTimer and buildFrame where its
+    // layout puts them.
+    virtual bool buildRoom() = 0;
+    virtual void roomTouchBegan() = 0;
+    virtual void roomTouchMoved() = 0;
+    // After NormalCharacter and the idle timer's restart; currentTool is 0 afterwards.
+    virtual void roomTouchEnded() = 0;
+    // Whether this move turns the animal's gaze.
+    virtual bool eyesFollowFinger() const { return true; }
+
+    void startIdleTimer(float firstDelay);
+    void buildFrame();
+    // Arms playvocal 1 s from now for the tool unless its flag says it is armed or said already.
+    void armVoiceCue(int tool, int& flag);
+    void cancelVoiceCue();
+    // A task's finishing burst at a design position, with its sound; the room keeps the newest.
+    void playFinishingBurst(engine::Vec2 design);
+    // Touches off for a scripted animation; a tool still held is released as if the finger lifted.
+    void disableRoomTouches();
+    void enableRoomTouches();
+
+    DesignSpace space;
+    Avatar avatar;
+    RoomFrame frame;
+    engine::Vec2 touchPoint;
+    int currentTool = 0;
+    int voiceCueTool = 0;
+    int expressionNumber = 0;
+    engine::ParticleSystem* finishBurst = nullptr;
+
+private:
+    engine::Touch* trackedTouch(const std::vector<engine::Touch*>& touches) const;
+    void endTouch();
+
+    const RoomTable& table_;
+    bool fingerDown_ = false;
+    int fingerId_ = 0;
+    std::vector<unsigned> loops_;
+};
+
+}  // namespace quillamore

@@ -1,0 +1,119 @@
+#pragma once
+// What the rooms' tests share: a headless run over the generated placeholder art (its picture sizes
+// decide every hit test), the game state back at its load values around each test, a room entered for
+// an animal, and fingers placed where a child would put them: on a node, or along a path in window
+// points.
+
+#include "app/GameState.h"
+#include "app/MessageBridge.h"
+#include "toolkit/AISNavigation.h"
+
+#include <engine/base/Director.h>
+#include <engine/base/Geometry.h>
+#include <engine/scene/Node.h>
+#include <engine/scene/Scene.h>
+#include <engine/testing/Harness.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quillamore::testing {
+
+class RoomFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        restoreGameStateAtLoad();
+        MessageBridge::removeAll();
+        engine::Harness::Options options;
+        options.assetFolder = QUILLAMORE_GENERATED_ASSETS;
+        harness_ = std::make_unique<engine::Harness>(options);
+    }
+    void TearDown() override {
+        MessageBridge::removeAll();
+        harness_.reset();
+        restoreGameStateAtLoad();
+    }
+
+    engine::Harness& harness() { return *harness_; }
+
+    // The room shown for the animal, after its first frame.
+    template <class Room>
+    Room* enter(int animal) {
+        char_selected = animal;
+        AISNavigation::presentView(Room::scene());
+        harness().step();
+        return running<Room>();
+    }
+    template <class Layer>
+    Layer* running() const {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (!scene) return nullptr;
+        for (engine::Node* child : scene->getChildren())
+            if (auto* layer = dynamic_cast<Layer*>(child)) return layer;
+        return nullptr;
+    }
+    std::string runningClass() const {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        return scene ? scene->layerClassName() : std::string();
+    }
+
+    // Window points (320 x 480) to the design space the harness takes (768 x 1024).
+    static engine::Vec2 design(engine::Vec2 window) {
+        const engine::Size win = engine::Director::getInstance()->getWinSize();
+        return {window.x * 768 / win.width, window.y * 1024 / win.height};
+    }
+    // Where a node's position lies, in window points.
+    static engine::Vec2 windowPoint(const engine::Node* node) {
+        const engine::Node* parent = node->getParent();
+        return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+    }
+
+    void down(engine::Vec2 window) {
+        harness().touchDown(design(window).x, design(window).y);
+        harness().step();
+    }
+    void move(engine::Vec2 window) {
+        harness().touchMove(design(window).x, design(window).y);
+        harness().step();
+    }
+    void up(engine::Vec2 window) {
+        harness().touchUp(design(window).x, design(window).y);
+        harness().step();
+    }
+    void tapAt(engine::Vec2 window) {
+        down(window);
+        up(window);
+    }
+    void tapOn(const engine::Node* node) { tapAt(windowPoint(node)); }
+
+    // A finger down at the first point that moves through the others, one frame a step of at most
+    // `step` window points, and stays down.
+    void moveAlong(const std::vector<engine::Vec2>& points, float step = 4) {
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            const engine::Vec2 from = points[i - 1], to = points[i];
+            const float length = std::hypot(to.x - from.x, to.y - from.y);
+            const int steps = std::max(1, static_cast<int>(std::ceil(length / step)));
+            for (int s = 1; s <= steps; ++s) {
+                const float t = static_cast<float>(s) / static_cast<float>(steps);
+                move({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+            }
+        }
+    }
+    // Down at `from` (a tool button, say), then along the points, then up at the last one.
+    void drag(engine::Vec2 from, const std::vector<engine::Vec2>& points, float step = 4) {
+        down(from);
+        std::vector<engine::Vec2> path{from};
+        path.insert(path.end(), points.begin(), points.end());
+        moveAlong(path, step);
+        up(path.back());
+    }
+
+    std::unique_ptr<engine::Harness> harness_;
+};
+
+}  // namespace quillamore::testing
