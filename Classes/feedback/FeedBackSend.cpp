@@ -2,6 +2,7 @@
 
 #include "app/GameState.h"
 #include "app/HostBridge.h"
+#include "app/HttpAnswerLog.h"
 #include "app/Languages.h"
 #include "app/PersistedKeys.h"
 #include "app/Settings.h"
@@ -23,7 +24,6 @@
 #include <engine/services/Log.h>
 #include <engine/services/Services.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -150,15 +150,7 @@ bool FeedBack::sendReport() {
 
 void FeedBack::onHttpRequestCompleted(engine::HttpClient*, engine::HttpResponse* response) {
     if (!response) return;
-    const engine::HttpRequest* request = response->getHttpRequest();
-    const std::string tag = request ? request->getTag() : std::string();
-    if (!tag.empty()) engine::log("%s completed", tag.c_str());
-    const int code = static_cast<int>(response->getResponseCode());
-    char statusLine[96];
-    std::snprintf(statusLine, sizeof statusLine, "HTTP Status Code: %d, tag = %s", code, tag.c_str());
-    engine::log("response code: %d", code);
-    engine::log("response code: %s", statusLine);
-
+    const int code = logAnswerStatus(*response);
     engine::log("Open Web View......");
     HostBridge::showAd();
 
@@ -171,21 +163,13 @@ void FeedBack::onHttpRequestCompleted(engine::HttpClient*, engine::HttpResponse*
     } else if (!response->isSucceed()) {
         // The screen stays open with everything the player made, ready for another try or Cancel.
         showMessage(texts.error);
-        engine::log("response failed");
-        engine::log("error buffer: %s", response->getErrorBuffer().c_str());
+        logTransferFailure(*response);
         setInputsOn(true);
     } else {
         // The service's own refusal: no message, but the player is not left locked out.
         setInputsOn(true);
     }
-
-    if (response->isSucceed()) {
-        const std::vector<char>& data = response->getResponseData();
-        std::fputs("Http Test, dump data: ", stdout);
-        if (!data.empty()) std::fwrite(data.data(), 1, data.size(), stdout);
-        std::fputc('\n', stdout);
-        std::fflush(stdout);
-    }
+    if (response->isSucceed()) dumpAnswerBody(*response);
 }
 
 }  // namespace quillamore

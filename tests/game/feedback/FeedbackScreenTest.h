@@ -3,6 +3,7 @@
 // scene carrying the shake detector, the game state at its load values, and the points of the
 // screen's buttons in design space.
 
+#include "ScopedEnv.h"
 #include "app/GameState.h"
 #include "feedback/FeedBack.h"
 #include "feedback/FeedBackForm.h"
@@ -36,26 +37,6 @@ inline constexpr engine::Vec2 kEraser{634, 50};
 inline constexpr engine::Vec2 kSecondColour{249, 150};
 inline constexpr engine::Vec2 kClosePanel{670, 900};
 inline constexpr engine::Color4B kSceneColour{30, 160, 90, 255};
-
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 class FeedbackScreenTest : public ::testing::Test {
 protected:

@@ -28,7 +28,6 @@ using testing::contains;
 using testing::FeedbackScreenTest;
 using testing::Lines;
 using testing::readXml;
-using testing::ScopedEnv;
 
 constexpr const char* kEndpoint = "http://127.0.0.1:9/Feedback.asmx";
 

@@ -119,15 +119,14 @@ TEST(ReportBody, HostileTextInEveryFieldReadsBackAsText) {
 
 TEST(ReportBody, CharactersXmlCannotCarryBecomeReplacementCharacters) {
     BugReport report = plainReport();
-    // Control characters, U+FFFF, a stray continuation byte, a truncated sequence, an overlong slash,
-    // a surrogate; tab and line feed stay.
+    // Control characters, U+FFFF, a stray continuation byte, a truncated sequence, an overlong slash
+    // (two bytes that are each no character), a surrogate, a zero; tab and line feed stay.
     report.email = std::string("a\x01\x1f@b.c\x7f\t\n") + "\xef\xbf\xbf" + "\x80" + "\xe4\xb8" + "\xc0\xaf" +
                    "\xed\xa0\x80" + std::string(1, '\0') + "end";
     const XmlDocument document = readXml(reportBody(report, kNamespace));
     ASSERT_TRUE(document.wellFormed) << document.error;
     const std::string r = "\xef\xbf\xbd";
-    EXPECT_EQ(document.find("Email")->text,
-              "a" + r + r + "@b.c\x7f\t\n" + r + r + r + r + r + r + r + r + r + r + "end");
+    EXPECT_EQ(document.find("Email")->text, "a" + r + r + "@b.c\x7f\t\n" + r + r + r + r + r + r + r + "end");
 }
 
 TEST(ReportBody, MegabytesOfTextAreCutToTheirBound) {
