@@ -11,12 +11,24 @@ bool isXmlCharacter(char32_t c) {
     return c != 0xFFFE && c != 0xFFFF;
 }
 
+// Bytes that stand for themselves: printable ASCII but the five specials, and tab, line feed, return.
+bool isPlainByte(unsigned char c) {
+    if (c == '&' || c == '<' || c == '>' || c == '"' || c == '\'') return false;
+    return (c >= 0x20 && c < 0x80) || c == 0x9 || c == 0xA || c == 0xD;
+}
+
 }  // namespace
 
 std::string xmlEscaped(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
+        // Long runs of plain text (a Base64 picture) go across whole.
+        std::size_t plain = i;
+        while (plain < text.size() && isPlainByte(static_cast<unsigned char>(text[plain]))) ++plain;
+        out.append(text.substr(i, plain - i));
+        i = plain;
+        if (i == text.size()) break;
         const char32_t c = engine::decodeUtf8(text, i);
         switch (c) {
             case '&':
