@@ -47,7 +47,14 @@ void FeedBackForm::Detect_Long_Press() {
         // A picture that cannot be saved leaves the screen without a screenshot, not without a screen.
         capture->saveToFile(feedback_layout::kScreenshotFile, false);
     }
-    AISNavigation::pushView(FeedBack::scene());
+    engine::Scene* feedback = FeedBack::scene();
+    if (!feedback) {
+        // No screen opened, so none will close: the latch must not stay shut for the rest of the run.
+        engine::log("FeedBack: the feedback screen could not be built");
+        Check_Open = 1;
+        return;
+    }
+    AISNavigation::pushView(feedback);
 }
 
 }  // namespace quillamore
