@@ -34,8 +34,22 @@ public:
     int earCloseUpState() const { return earState; }
     engine::LayerColor* teethCloseUpLayer() const { return teethCloseUp; }
     engine::LayerColor* earCloseUpLayer() const { return earCloseUp; }
-    engine::Sprite* toolButton(int tool) const { return toolButtons[static_cast<std::size_t>(tool - 1)]; }
-    engine::Sprite* toolHeld(int tool) const { return toolInHand[static_cast<std::size_t>(tool - 1)]; }
+    // Numbers count from 1, as the tables do.
+    AISImage* toolButton(int tool) const { return toolButtons[static_cast<std::size_t>(tool - 1)]; }
+    AISImage* toolHeld(int tool) const { return toolInHand[static_cast<std::size_t>(tool - 1)]; }
+    AISImage* hair(int i) const { return hairs[static_cast<std::size_t>(i - 1)]; }
+    AISImage* blackDot(int i) const { return blackDots[static_cast<std::size_t>(i - 1)]; }
+    AISImage* germ(int i) const { return germs[static_cast<std::size_t>(i - 1)]; }
+    engine::Sprite* hairMarker(int i) const { return hairMarkers[static_cast<std::size_t>(i - 1)]; }
+    AISImage* teethBubble(int i) const { return teethBubbles[static_cast<std::size_t>(i - 1)]; }
+    AISImage* earDustSpot(int i) const { return earDust[static_cast<std::size_t>(i - 1)]; }
+    AISImage* upperTeethPicture() const { return upperTeeth; }
+    AISImage* mouth() const { return mouthTarget; }
+    AISImage* ear() const { return earTarget; }
+    AISImage* brushInCloseUp() const { return closeUpBrush; }
+    AISImage* earCleanerInCloseUp() const { return closeUpEarCleaner; }
+    AISImage* laser() const { return laserBeam; }
+    const InstructionPictures& instructions() const { return instructionPictures; }
 
 protected:
     badroomview() : RoomLayer(bedroom::kRoom) {}

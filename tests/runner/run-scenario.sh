@@ -4,7 +4,7 @@
 # Usage: run-scenario.sh PROGRAM EXPECTED_EXIT STDERR_PATTERN SCRIPT [CHECK…] [-- RUNNER_OPTION…]
 #   CHECK: --file F (F was written)  --no-file F (F was not)  --png CHECKER F WxH (F is a real picture)
 #          --trace KIND (the trace has a line of that kind)  --trace-match PCRE (a trace line matches)
-#          --match F PCRE (F's whole text matches: the pattern may span lines, "(?s)a.*b" for order)
+#          --file-match F PCRE (F, read whole, matches: for dumps, whose values span lines)
 # STDERR_PATTERN (an extended regex, may be empty) must match a line of the program's error output.
 set -uo pipefail
 program=$1 expected=$2 pattern=$3 script=$4
@@ -18,8 +18,8 @@ while [ $# -gt 0 ] && [ "$1" != -- ]; do
   kinds+=("${1#--}")
   if [ "$1" = --png ]; then
     checkers+=("$2") values+=("$3") sizes+=("$4"); shift 4
-  elif [ "$1" = --match ]; then
-    checkers+=("") values+=("$2") sizes+=("$3"); shift 3
+  elif [ "$1" = --file-match ]; then
+    checkers+=("$2") values+=("$3") sizes+=(""); shift 3
   else
     checkers+=("") values+=("$2") sizes+=(""); shift 2
   fi
@@ -45,7 +45,7 @@ for i in "${!kinds[@]}"; do
     png) "${checkers[$i]}" "$work/$value" "${sizes[$i]}" || fail "$value is not the picture expected" ;;
     trace) grep -Pq "^[0-9]+\.[0-9]{3}\t$value(\t|\$)" "$work/trace.tsv" || fail "no '$value' line in the trace" ;;
     trace-match) grep -Pq -- "$value" "$work/trace.tsv" || fail "no trace line matches '$value'" ;;
-    match) grep -Pzq -- "${sizes[$i]}" "$work/$value" || fail "$value does not match '${sizes[$i]}'" ;;
+    file-match) grep -Pzq -- "$value" "$work/${checkers[$i]}" || fail "${checkers[$i]} does not match '$value'" ;;
     *) fail "unknown check --${kinds[$i]}" ;;
   esac
 done
