@@ -2,6 +2,7 @@
 
 #include <engine/base/Director.h>
 #include <engine/render/SdlRenderer.h>
+#include <engine/resources/PngFile.h>
 
 #include <SDL.h>
 
@@ -41,9 +42,11 @@ bool FrameOutput::shot(const std::string& path, std::string& error) {
     renderer_->beginFrame(kClear);
     engine::Director::getInstance()->drawScene(*renderer_);
     // A window's frame must be read before it is presented.
-    const bool saved = renderer_->saveFrame(path);
+    const engine::SurfacePtr frame = renderer_->readFrame();
+    std::string reason = frame ? "" : SDL_GetError();
+    const bool saved = frame && engine::savePngFile(frame.get(), path, reason);
     renderer_->endFrame();
-    if (!saved) error = "cannot write " + path + ": " + SDL_GetError();
+    if (!saved) error = "cannot write " + path + ": " + reason;
     return saved;
 }
 

@@ -1,5 +1,7 @@
 #include "GameSession.h"
 
+#include "Script.h"
+
 #include "app/GameApplication.h"
 #include "app/GameState.h"
 #include "app/MessageBridge.h"
@@ -16,9 +18,6 @@
 #include <filesystem>
 
 namespace quillamore::runner {
-namespace {
-constexpr float kDesignWidth = 768, kDesignHeight = 1024;
-}
 
 GameSession::GameSession(SessionOptions options) : options_(std::move(options)) {
     engine::Director::destroyInstance();

@@ -36,6 +36,8 @@ public:
 
     // False when the trace file could not be opened (the session still runs).
     bool traceOpen() const { return !options_.traceFile.empty() && trace_ != nullptr; }
+    // Empty while every trace line has reached the file; else why one did not (a full disk).
+    std::string traceWriteError() const { return trace_ ? trace_->writeError() : std::string(); }
     const SessionOptions& options() const { return options_; }
 
     // One frame of game time; the director only advances while it animates.

@@ -1,5 +1,9 @@
 #include "HeadlessDriver.h"
 
+#include <engine/services/HttpClient.h>
+#include <engine/services/Log.h>
+#include <engine/services/Services.h>
+
 namespace quillamore::runner {
 
 void HeadlessDriver::touch(TouchPhase phase, engine::Vec2 framePixels) {
@@ -17,6 +21,12 @@ void HeadlessDriver::touch(TouchPhase phase, engine::Vec2 framePixels) {
 }
 
 bool HeadlessDriver::frame() {
+    // Game time here is virtual, so an answer on its way belongs to the next frame however long the
+    // network takes: the same script gives the same trace on every run.
+    const bool answered = engine::services().http().waitForAnswers();
+    if (!answered && !networkLate_)
+        engine::log("network: a request is still unanswered after its time-out; the frames go on");
+    networkLate_ = !answered;
     session_.tick();
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Frames with no window: nothing is drawn until a shot asks for a picture.
+// Frames with no window: nothing is drawn until a shot asks for a picture. A frame does not start
+// while an HTTP request is in flight (at most until its time-out).
 
 #include "FrameDriver.h"
 #include "FrameOutput.h"
@@ -20,6 +21,7 @@ public:
 private:
     GameSession& session_;
     std::unique_ptr<FrameOutput> output_;  // made on the first shot
+    bool networkLate_ = false;             // the last wait ran out with a request unanswered
 };
 
 }  // namespace quillamore::runner

@@ -1,5 +1,7 @@
 #include "Options.h"
 
+#include "Quoting.h"
+
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
@@ -22,7 +24,7 @@ bool parseFrame(std::string_view text, int& width, int& height) {
     const std::size_t x = text.find('x');
     if (x == std::string_view::npos) return false;
     return parseWhole(text.substr(0, x), width) && parseWhole(text.substr(x + 1), height) && width > 0 &&
-           height > 0 && width <= 16384 && height <= 16384;
+           height > 0 && width <= kMaxFrameSide && height <= kMaxFrameSide;
 }
 
 bool isLanguageCode(std::string_view text) {
@@ -53,26 +55,33 @@ const char* usageText() {
 OptionsResult parseOptions(const std::vector<std::string>& args) {
     OptionsResult result;
     Options& o = result.options;
-    // Each option that takes a value: where it goes; false when the value is bad.
+    // Each option that takes a value: where it goes (false when the value is bad), and what it takes.
+    struct Valued {
+        std::function<bool(const std::string&)> take;
+        std::string expected;
+    };
     auto into = [](std::string& field) {
         return [&field](const std::string& value) {
             field = value;
             return !value.empty();
         };
     };
-    const std::map<std::string, std::function<bool(const std::string&)>, std::less<>> valued = {
-        {"--script", into(o.scriptFile)},
-        {"--trace", into(o.traceFile)},
-        {"--assets", into(o.assetFolder)},
-        {"--data", into(o.dataFolder)},
+    const std::map<std::string, Valued, std::less<>> valued = {
+        {"--script", {into(o.scriptFile), "a file"}},
+        {"--trace", {into(o.traceFile), "a file"}},
+        {"--assets", {into(o.assetFolder), "a folder"}},
+        {"--data", {into(o.dataFolder), "a folder"}},
         {"--lang",
-         [&](const std::string& v) {
-             if (!isLanguageCode(v)) return false;
-             o.language = v;
-             return true;
-         }},
-        {"--frame", [&](const std::string& v) { return parseFrame(v, o.frameWidth, o.frameHeight); }},
-        {"--seed", [&](const std::string& v) { return parseWhole(v, o.seed); }},
+         {[&](const std::string& v) {
+              if (!isLanguageCode(v)) return false;
+              o.language = v;
+              return true;
+          },
+          "two letters"}},
+        {"--frame",
+         {[&](const std::string& v) { return parseFrame(v, o.frameWidth, o.frameHeight); },
+          "WxH, each from 1 to " + std::to_string(kMaxFrameSide)}},
+        {"--seed", {[&](const std::string& v) { return parseWhole(v, o.seed); }, "0 to 4294967295"}},
     };
 
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -87,12 +96,13 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
                 return result;
             }
             const std::string& value = args[++i];
-            if (!found->second(value)) {
-                result.error = "bad value for " + arg + ": '" + value + "'";
+            if (!found->second.take(value)) {
+                result.error = "bad value for " + arg + ": " + quotedExcerpt(value) + " (" +
+                               found->second.expected + ")";
                 return result;
             }
         } else {
-            result.error = "unknown option '" + arg + "'";
+            result.error = "unknown option " + quotedExcerpt(arg);
             return result;
         }
     }

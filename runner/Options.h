@@ -7,6 +7,9 @@
 
 namespace quillamore::runner {
 
+// A frame side above this is refused: one shot of 4096 x 4096 already takes 64 MiB of pixels.
+inline constexpr int kMaxFrameSide = 4096;
+
 struct Options {
     bool headless = false;
     std::string scriptFile;  // empty: interactive (or the built-in tour without a display)

@@ -11,19 +11,28 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <ostream>
-#include <sstream>
 
 namespace quillamore::runner {
 namespace {
 
-bool readFile(const std::string& path, std::string& text) {
+// Why the script cannot be played, or nullopt once text holds it. Read in pieces up to the cap, so
+// an endless file (/dev/zero) is refused rather than exhausting memory.
+std::optional<std::string> readScript(const std::string& path, std::string& text) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) return "--script names a folder: " + path;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return true;
+    if (!in) return "cannot read script " + path;
+    text.clear();
+    char piece[1 << 16];
+    while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+        text.append(piece, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > kMaxScriptBytes)
+            return "script " + path + " is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB";
+    }
+    if (in.bad()) return "cannot read script " + path;
+    return std::nullopt;
 }
 
 std::string makeTourFolder() {
@@ -45,8 +54,8 @@ int runQuillamore(const Options& options, std::ostream& out, std::ostream& err) 
     const bool scripted = !options.scriptFile.empty();
     if (scripted) {
         std::string text;
-        if (!readFile(options.scriptFile, text)) {
-            err << "quillamore: cannot read script " << options.scriptFile << "\n";
+        if (const auto problem = readScript(options.scriptFile, text)) {
+            err << "quillamore: " << *problem << "\n";
             return kExitUsage;
         }
         script = parseScript(text);
@@ -54,6 +63,12 @@ int runQuillamore(const Options& options, std::ostream& out, std::ostream& err) 
             err << script.error->describe() << "\n";
             return kExitUsage;
         }
+    }
+
+    // Without its pictures the game would only show "missing" placeholders.
+    if (std::error_code ignored; !std::filesystem::is_directory(options.assetFolder, ignored)) {
+        err << "quillamore: no asset folder " << options.assetFolder << "\n";
+        return kExitUsage;
     }
 
     std::unique_ptr<SdlWindow> window;
@@ -70,7 +85,7 @@ int runQuillamore(const Options& options, std::ostream& out, std::ostream& err) 
         outputFolder = makeTourFolder();
         if (outputFolder.empty()) {
             err << "quillamore: cannot make a folder for the tour's screenshots\n";
-            return 1;
+            return kExitFailure;
         }
         out << "tour screenshots: " << outputFolder.string() << std::endl;
     }
@@ -91,6 +106,14 @@ int runQuillamore(const Options& options, std::ostream& out, std::ostream& err) 
         err << "quillamore: cannot write the trace " << options.traceFile << "\n";
         return kExitUsage;
     }
+    // A trace with lines missing would pass for a complete one.
+    auto traceLost = [&] {
+        const std::string why = session.traceWriteError();
+        if (!why.empty())
+            err << "quillamore: cannot write the trace " << options.traceFile << ": " << why << "\n";
+        return !why.empty();
+    };
+    if (traceLost()) return kExitFailure;
 
     std::unique_ptr<FrameDriver> driver;
     if (window) {
@@ -98,7 +121,7 @@ int runQuillamore(const Options& options, std::ostream& out, std::ostream& err) 
         driver = WindowDriver::create(*window, session, !scripted, why);
         if (!driver) {
             err << "quillamore: " << why << " (--headless runs without a window)\n";
-            return 1;
+            return kExitFailure;
         }
     } else {
         driver = std::make_unique<HeadlessDriver>(session);
@@ -107,7 +130,7 @@ int runQuillamore(const Options& options, std::ostream& out, std::ostream& err) 
     if (!scripted && !touring) {
         while (driver->frame()) {
         }
-        return 0;
+        return traceLost() ? kExitFailure : 0;
     }
     ScriptPlayer player(session, *driver, outputFolder);
     const PlayResult result = player.play(script.commands);
@@ -115,7 +138,7 @@ int runQuillamore(const Options& options, std::ostream& out, std::ostream& err) 
         err << result.error->describe() << "\n";
         return kExitUsage;
     }
-    return 0;
+    return traceLost() ? kExitFailure : 0;
 }
 
 int runQuillamore(int argc, char** argv, std::ostream& out, std::ostream& err) {

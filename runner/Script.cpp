@@ -1,5 +1,7 @@
 #include "Script.h"
 
+#include "Quoting.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -81,17 +83,36 @@ bool readNumbers(const std::vector<std::string_view>& args, std::size_t count, C
                  std::string& error) {
     for (std::size_t i = 0; i < count; ++i) {
         if (!toFloat(args[i], command.values[i])) {
-            error = "bad number '" + std::string(args[i]) + "'";
+            error = "bad number " + quotedExcerpt(args[i]);
             return false;
         }
     }
     return true;
 }
 
+// Reads the first count words as points: x, y, x, y…
+bool readPoints(const std::vector<std::string_view>& args, std::size_t count, Command& command,
+                std::string& error) {
+    if (!readNumbers(args, count, command, error)) return false;
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool isX = i % 2 == 0;
+        const float size = isX ? kDesignWidth : kDesignHeight;
+        if (command.values[i] < -size || command.values[i] > 2 * size) {
+            error = std::string(isX ? "x " : "y ") + quotedExcerpt(args[i]) + " is far outside the screen (" +
+                    std::to_string(static_cast<int>(-size)) + " to " +
+                    std::to_string(static_cast<int>(2 * size)) + ")";
+            return false;
+        }
+    }
+    return true;
+}
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 }  // namespace
 
 std::string ScriptError::describe() const {
-    return "script:" + std::to_string(line) + ": " + message;
+    return (line > 0 ? "script:" + std::to_string(line) + ": " : "script: ") + message;
 }
 
 std::optional<Command> parseLine(std::string_view line, int number, std::string& error) {
@@ -105,7 +126,7 @@ std::optional<Command> parseLine(std::string_view line, int number, std::string&
     for (const CommandWord& candidate : kCommands)
         if (candidate.name == name) word = &candidate;
     if (!word) {
-        error = "unknown command '" + std::string(name) + "'";
+        error = "unknown command " + quotedExcerpt(name);
         return std::nullopt;
     }
 
@@ -125,7 +146,7 @@ std::optional<Command> parseLine(std::string_view line, int number, std::string&
             if (rest.empty()) {
                 error = "expected type TAG TEXT";
             } else if (!toInt(tag, command.tag)) {
-                error = "bad tag '" + std::string(tag) + "'";
+                error = "bad tag " + quotedExcerpt(tag);
             }
             command.text = text;
             return error.empty() ? std::optional(command) : std::nullopt;
@@ -148,27 +169,21 @@ std::optional<Command> parseLine(std::string_view line, int number, std::string&
         if (args.size() != count) error = "expected " + usage;
         return args.size() == count;
     };
-    auto quoted = [](std::string_view word) {
-        std::string out(1, '\'');
-        out.append(word);
-        out += '\'';
-        return out;
-    };
     switch (word->kind) {
         case CommandKind::Wait:
             if (expect(1, "wait S") && !toFrames(args[0], command.frames))
-                error = "bad seconds " + quoted(args[0]);
+                error = "bad seconds " + quotedExcerpt(args[0]);
             break;
         case CommandKind::Down:
         case CommandKind::Move:
         case CommandKind::Up:
         case CommandKind::Tap:
-            if (expect(2, std::string(name) + " X Y")) readNumbers(args, 2, command, error);
+            if (expect(2, std::string(name) + " X Y")) readPoints(args, 2, command, error);
             break;
         case CommandKind::Drag:
-            if (expect(5, "drag X1 Y1 X2 Y2 S") && readNumbers(args, 4, command, error) &&
+            if (expect(5, "drag X1 Y1 X2 Y2 S") && readPoints(args, 4, command, error) &&
                 !toFrames(args[4], command.frames))
-                error = "bad seconds " + quoted(args[4]);
+                error = "bad seconds " + quotedExcerpt(args[4]);
             break;
         case CommandKind::Shake:
             if (args.empty())
@@ -177,10 +192,11 @@ std::optional<Command> parseLine(std::string_view line, int number, std::string&
                 readNumbers(args, 3, command, error);
             break;
         case CommandKind::Submit:
-            if (expect(1, "submit TAG") && !toInt(args[0], command.tag)) error = "bad tag " + quoted(args[0]);
+            if (expect(1, "submit TAG") && !toInt(args[0], command.tag))
+                error = "bad tag " + quotedExcerpt(args[0]);
             break;
         default:  // back, background, foreground, surface
-            if (!args.empty()) error = quoted(name) + " takes no arguments";
+            if (!args.empty()) error = quotedExcerpt(name) + " takes no arguments";
             break;
     }
     if (!error.empty()) return std::nullopt;
@@ -189,11 +205,22 @@ std::optional<Command> parseLine(std::string_view line, int number, std::string&
 
 ParsedScript parseScript(std::string_view text) {
     ParsedScript parsed;
-    std::size_t start = 0;
+    if (text.size() > kMaxScriptBytes) {
+        parsed.error = ScriptError{0, "larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB"};
+        return parsed;
+    }
+    std::size_t start = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
     for (int number = 1;; ++number) {
         const std::size_t end = text.find('\n', start);
+        const std::string_view line = text.substr(start, end - start);
         std::string error;
-        if (auto command = parseLine(text.substr(start, end - start), number, error)) {
+        if (line.size() > kMaxLineBytes) {
+            parsed.commands.clear();
+            parsed.error = ScriptError{number, "line longer than " + std::to_string(kMaxLineBytes >> 20) +
+                                                   " MiB (" + std::to_string(line.size()) + " bytes)"};
+            return parsed;
+        }
+        if (auto command = parseLine(line, number, error)) {
             parsed.commands.push_back(std::move(*command));
         } else if (!error.empty()) {
             parsed.commands.clear();

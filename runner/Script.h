@@ -13,6 +13,14 @@ namespace quillamore::runner {
 
 inline constexpr int kFramesPerSecond = 60;
 
+// The design space of script coordinates (origin bottom left). A point may lie off the screen (a drag
+// that overshoots) but not more than one screen beyond an edge.
+inline constexpr float kDesignWidth = 768, kDesignHeight = 1024;
+
+// Bounds on what is read: a script is a file of commands, not a stream without end.
+inline constexpr std::size_t kMaxScriptBytes = std::size_t{64} << 20;
+inline constexpr std::size_t kMaxLineBytes = std::size_t{4} << 20;
+
 enum class CommandKind {
     Wait,
     Down,
@@ -42,9 +50,9 @@ struct Command {
 };
 
 struct ScriptError {
-    int line = 0;
+    int line = 0;  // 0: the script as a whole
     std::string message;
-    // "script:LINE: message", as printed.
+    // "script:LINE: message" (or "script: message"), as printed.
     std::string describe() const;
 };
 
@@ -53,6 +61,7 @@ struct ParsedScript {
     std::optional<ScriptError> error;  // the first bad line; commands is then empty
 };
 
+// A UTF-8 byte-order mark at the start is skipped.
 ParsedScript parseScript(std::string_view text);
 
 // One line; nullopt for a blank or comment line.

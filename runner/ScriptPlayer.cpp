@@ -31,6 +31,8 @@ PlayResult ScriptPlayer::play(const std::vector<Command>& commands) {
         }
         if (result.windowClosed) return result;
     }
+    // One more frame handles what the last line started (a host message, a touch, an answer).
+    result.windowClosed = !driver_.frame();
     return result;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Carries out a parsed script on a game session, frame by frame.
+// Carries out a parsed script on a game session, frame by frame, then one last frame.
 
 #include "FrameDriver.h"
 #include "GameSession.h"

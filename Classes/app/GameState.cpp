@@ -59,6 +59,12 @@ void resetRoomStates() {
     checkpartidryer = 0;
 }
 
+void setSoundFlags(bool soundOn) {
+    mainsound = soundOn ? 1 : 0;
+    soundon = soundOn ? 0 : 1;
+    tempsound = soundOn ? 0 : 1;
+}
+
 void restoreGameStateAtLoad() {
     for (const GameStateVariable& variable : kVariables)
         for (std::size_t i = 0; i < variable.count; ++i) variable.values[i] = variable.loadValue;

@@ -41,6 +41,10 @@ std::span<const GameStateVariable> gameStateVariables();
 // bathroom slots 3, 4 and 6 deliberately keep their values.
 void resetRoomStates();
 
+// The three sound flags as the sound buttons leave them: on (mainsound 1, soundon 0, tempsound 0)
+// or muted (0, 1, 1).
+void setSoundFlags(bool soundOn);
+
 // Every variable back to its value at process start (tests and the runner start from there).
 void restoreGameStateAtLoad();
 

@@ -9,13 +9,13 @@
 #include "toolkit/AISImage.h"
 #include "toolkit/AISScaleTo.h"
 #include "toolkit/AISSequence.h"
+#include "toolkit/AISString.h"
 #include "toolkit/AISTimer.h"
 
 #include <engine/actions/Place.h>
 #include <engine/scene/LayerColor.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 namespace quillamore {
@@ -31,12 +31,6 @@ constexpr float kLookSeconds = 2.0f;
 constexpr float kLookTouchesOff = 3.1f;
 constexpr int kDustStep = 5;
 constexpr int kDustCleaningCleanerPicture = 5;  // rubbing this dust at 0 shows the used cleaner
-
-std::string numbered(const char* format, int n) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, n);
-    return text;
-}
 
 // A full-window colour layer, transparent and closed: it opens by growing from the window's centre.
 engine::LayerColor* addCloseUpLayer(engine::Node* room, const DesignSpace& space) {
@@ -100,8 +94,9 @@ void badroomview::buildEarCloseUp() {
     for (int i = 0; i < kEarDustCount; ++i) {
         // The seventh dust sits at the close-up's origin and takes no part in the task.
         const engine::Vec2 at = i < kWipedDustCount ? kEarDust[static_cast<std::size_t>(i)] : engine::Vec2{};
-        AISImage* dust =
-            addPicture(earCloseUp, numbered("earzoomEar Dust (%d).png", i + 1).c_str(), at, space, sx, sy);
+        AISImage* dust = addPicture(
+            earCloseUp, AISString::stringWithFormat("earzoomEar Dust (%d).png", i + 1)->fetchstring(), at,
+            space, sx, sy);
         if (dust && clean) dust->setPosition(kParked);
         earDust[static_cast<std::size_t>(i)] = dust;
     }

@@ -5,13 +5,13 @@
 #include "room/RoomGeometry.h"
 #include "toolkit/AISImage.h"
 #include "toolkit/AISSound.h"
+#include "toolkit/AISString.h"
 
 #include <engine/scene/LayerColor.h>
 #include <engine/scene/ParticleSystem.h>
 #include <engine/scene/Sprite.h>
 #include <engine/services/Log.h>
 
-#include <cstdio>
 #include <string>
 
 namespace quillamore {
@@ -32,12 +32,6 @@ constexpr engine::Vec2 kPuffAt{45, 145};  // in the can's pixels
 constexpr engine::Color3B kBlastColours[kGermCount] = {
     {255, 255, 0}, {0, 255, 0}, {255, 0, 0}, {255, 0, 255}};
 constexpr InstructionSlide kInstructionSlide{"badroom_vew hint%d.png", {130, 650}, {-250, 650}};
-
-std::string numbered(const char* format, int n) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, n);
-    return text;
-}
 
 }  // namespace
 
@@ -94,20 +88,20 @@ void badroomview::buildDirt() {
     for (int i = 0; i < kHairCount; ++i) {
         const engine::Vec2 at =
             badroomingry[kComb] == 1 ? kHairGone : layout.hairs[static_cast<std::size_t>(i)];
-        hairs[static_cast<std::size_t>(i)] =
-            AISImage::imageAdd(body, numbered("Combo Hair (%d).png", i + 1).c_str(), at.x, at.y);
+        hairs[static_cast<std::size_t>(i)] = AISImage::imageAdd(
+            body, AISString::stringWithFormat("Combo Hair (%d).png", i + 1)->fetchstring(), at.x, at.y);
     }
     for (int i = 0; i < kDotCount; ++i) {
         const engine::Vec2 at =
             badroomingry[kSpray] == 1 ? kDotGone : layout.dots[static_cast<std::size_t>(i)];
-        blackDots[static_cast<std::size_t>(i)] =
-            AISImage::imageAdd(body, numbered("Black Dot (%d).png", i + 1).c_str(), at.x, at.y);
+        blackDots[static_cast<std::size_t>(i)] = AISImage::imageAdd(
+            body, AISString::stringWithFormat("Black Dot (%d).png", i + 1)->fetchstring(), at.x, at.y);
     }
     const bool germsDone = badroomingry[kGermRemover] == 1;
     for (int i = 0; i < kGermCount; ++i) {
         const engine::Vec2 at = germsDone ? kGermGone : layout.germs[static_cast<std::size_t>(i)];
-        germs[static_cast<std::size_t>(i)] =
-            AISImage::imageAdd(body, numbered("Guams (%d).png", i + 1).c_str(), at.x, at.y);
+        germs[static_cast<std::size_t>(i)] = AISImage::imageAdd(
+            body, AISString::stringWithFormat("Guams (%d).png", i + 1)->fetchstring(), at.x, at.y);
     }
     for (int i = 0; i < kGermCount; ++i) {
         // With the germs gone the blasts are only placeholders at the body's origin.
@@ -159,7 +153,7 @@ void badroomview::anigerms(float) {
     const char* format = germPicturePhase == 1 ? "Guams (%d) - Copy.png" : "Guams (%d).png";
     for (int i = 0; i < kGermCount; ++i)
         if (AISImage* germ = germs[static_cast<std::size_t>(i)])
-            germ->imageChange(numbered(format, i + 1).c_str());
+            germ->imageChange(AISString::stringWithFormat(format, i + 1)->fetchstring());
 }
 
 // --- tool handling

@@ -3,15 +3,40 @@
 #include "app/Settings.h"
 
 namespace quillamore {
+namespace {
+
+// Setting values go into the query as data: '&', '=', '#', blanks and the like must not start a
+// parameter of their own or end the query.
+std::string percentEncoded(const std::string& value) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : value) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                                c == '-' || c == '.' || c == '_' || c == '~';
+        if (unreserved) {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 15];
+        }
+    }
+    return out;
+}
+
+}  // namespace
 
 std::string analyticsQuery(engine::Size window, const std::string& analyticsNumber,
-                           const std::string& trackingId) {
+                           const std::string& trackingIdSetting) {
+    const std::string number = percentEncoded(analyticsNumber);
+    const std::string trackingId = percentEncoded(trackingIdSetting);
     std::string query = "v=1&ul=en-us&t=appview&sr=";
     query += std::to_string(static_cast<int>(window.width)) + "x" +
              std::to_string(static_cast<int>(window.height));
     query += "&an=";
     query += kAnalyticsAppName;
-    query += "&a=" + analyticsNumber + "&tid=" + trackingId;
+    query += "&a=" + number + "&tid=" + trackingId;
     query += "&aid=";
     query += kAnalyticsPackageId;
     query += "&cid=";

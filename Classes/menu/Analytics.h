@@ -14,7 +14,7 @@ inline constexpr const char* kAnalyticsPackageId = "com.halvorix.android.quillam
 inline constexpr const char* kAnalyticsVersion = "1.2";
 inline constexpr const char* kAnalyticsScreenName = "Start%20Screen";
 
-// The query (without "?") for a window of that size.
+// The query (without "?") for a window of that size; the two setting values are percent-encoded.
 std::string analyticsQuery(engine::Size window, const std::string& analyticsNumber,
                            const std::string& trackingId);
 

@@ -346,16 +346,12 @@ void HelloWorld::toggleSound() {
         sound->imageChange(kSoundOffImage);
         AISSound::applyMusicVolume(0.0f);
         AISSound::applyEffectsVolume(0.0f);
-        mainsound = 0;
-        soundon = 1;
-        tempsound = 1;
+        setSoundFlags(false);
     } else {
         sound->imageChange(kSoundOnImage);
         AISSound::applyMusicVolume(1.0f);
         AISSound::applyEffectsVolume(1.0f);
-        soundon = 0;
-        mainsound = 1;
-        tempsound = 0;
+        setSoundFlags(true);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "room/Avatar.h"
 
 #include "toolkit/AISImage.h"
+#include "toolkit/AISString.h"
 
 #include <engine/actions/Animate.h>
 #include <engine/actions/Animation.h>
@@ -10,7 +11,6 @@
 #include <engine/scene/Sprite.h>
 #include <engine/services/Log.h>
 
-#include <cstdio>
 #include <vector>
 
 namespace quillamore {
@@ -40,12 +40,6 @@ constexpr const char* kShadows[kAnimalCount] = {"Cat-Shadow.png", "Cow-Shadow.pn
 // Marks in design units, scaled to the window.
 constexpr float kMiddleX = 384, kMark300 = 300, kMark450 = 450, kMark720 = 720;
 
-std::string formatted(const char* format, int animal) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, animal);
-    return text;
-}
-
 }  // namespace
 
 const SheetInfo& sheetInfo(Sheet sheet) {
@@ -57,18 +51,16 @@ bool isAnimal(int animal) {
 }
 
 std::string frameName(int animal, int frame) {
-    char text[32];
-    std::snprintf(text, sizeof text, "char%d_%d.png", animal, frame);
-    return text;
+    return AISString::stringWithFormat("char%d_%d.png", animal, frame)->fetchstring();
 }
 
 std::string frameListName(Sheet sheet, int animal) {
-    return formatted(sheetInfo(sheet).frameListFormat, animal);
+    return AISString::stringWithFormat(sheetInfo(sheet).frameListFormat, animal)->fetchstring();
 }
 
 std::string textureName(Sheet sheet, int animal) {
     const char* format = sheetInfo(sheet).textureFormat;
-    return format ? formatted(format, animal) : std::string();
+    return format ? AISString::stringWithFormat(format, animal)->fetchstring() : std::string();
 }
 
 const char* shadowPicture(int animal) {

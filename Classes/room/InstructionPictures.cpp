@@ -3,10 +3,9 @@
 #include "toolkit/AISEases.h"
 #include "toolkit/AISImage.h"
 #include "toolkit/AISMoveTo.h"
+#include "toolkit/AISString.h"
 
 #include <engine/actions/EaseBack.h>
-
-#include <cstdio>
 
 namespace quillamore {
 
@@ -22,9 +21,8 @@ void InstructionPictures::build(engine::Node* layer, const InstructionSlide& sli
     flags_.assign(static_cast<std::size_t>(toolCount), 0);
     const engine::Vec2 at = space.point(slide.waiting.x, slide.waiting.y);
     for (int tool = 1; tool <= toolCount; ++tool) {
-        char file[64];
-        std::snprintf(file, sizeof file, slide.pictureFormat, tool);
-        AISImage* picture = AISImage::imageAdd(layer, file, at.x, at.y);
+        AISImage* picture = AISImage::imageAdd(
+            layer, AISString::stringWithFormat(slide.pictureFormat, tool)->fetchstring(), at.x, at.y);
         if (picture) picture->setScale(space.scaleX, space.scaleY);
         pictures_[static_cast<std::size_t>(tool - 1)] = picture;
     }

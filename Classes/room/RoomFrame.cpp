@@ -120,9 +120,7 @@ void RoomFrame::switchSound() {
         }
         AISSound::pauseAllEffects();
         audio.setEffectsVolume(0);
-        mainsound = 0;
-        tempsound = 1;
-        soundon = 1;
+        setSoundFlags(false);
         AISSound::applyMusicVolume(0);
         AISSound::applyEffectsVolume(0);
     } else {
@@ -135,9 +133,7 @@ void RoomFrame::switchSound() {
         audio.setEffectsVolume(10.0f);
         AISSound::applyMusicVolume(1.0f);
         AISSound::applyEffectsVolume(1.0f);
-        mainsound = 1;
-        tempsound = 0;
-        soundon = 0;
+        setSoundFlags(true);
     }
 }
 

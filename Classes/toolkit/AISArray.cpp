@@ -1,15 +1,9 @@
 #include "toolkit/AISArray.h"
 
-#include <cstdarg>
-
-AISArray* AISArray::setObjects(engine::Ref* o1, ...) {
-    if (!o1) return nullptr;
+AISArray* AISArray::withObjects(const std::vector<engine::Ref*>& objects) {
+    if (objects.empty()) return nullptr;
     AISArray* array = engine::createAutoreleased<AISArray>();
-    array->setObject(o1);
-    std::va_list rest;
-    va_start(rest, o1);
-    while (engine::Ref* object = va_arg(rest, engine::Ref*)) array->setObject(object);
-    va_end(rest);
+    for (engine::Ref* object : objects) array->setObject(object);
     return array;
 }
 

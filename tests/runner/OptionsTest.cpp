@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "Options.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,7 @@ TEST(OptionsTest, DefaultsAreTheWindowTheBuildsArtAndTheUsersDataFolder) {
 
 struct BadCommandLine {
     std::vector<std::string> args;
-    const char* error;
+    std::string error;
 };
 
 class BadOptionsTest : public testing::TestWithParam<BadCommandLine> {};
@@ -57,20 +58,42 @@ TEST_P(BadOptionsTest, IsRefusedWithAReason) {
     EXPECT_EQ(result.error, GetParam().error);
 }
 
+constexpr const char* kFrame = " (WxH, each from 1 to 4096)";
+
 INSTANTIATE_TEST_SUITE_P(
     Options, BadOptionsTest,
-    testing::Values(BadCommandLine{{"--window"}, "unknown option '--window'"},
-                    BadCommandLine{{"extra.script"}, "unknown option 'extra.script'"},
-                    BadCommandLine{{"--headless", "--script"}, "--script needs a value"},
-                    BadCommandLine{{"--frame", "640"}, "bad value for --frame: '640'"},
-                    BadCommandLine{{"--frame", "0x960"}, "bad value for --frame: '0x960'"},
-                    BadCommandLine{{"--frame", "640x960x2"}, "bad value for --frame: '640x960x2'"},
-                    BadCommandLine{{"--frame", "-640x960"}, "bad value for --frame: '-640x960'"},
-                    BadCommandLine{{"--seed", "-1"}, "bad value for --seed: '-1'"},
-                    BadCommandLine{{"--seed", "4294967296"}, "bad value for --seed: '4294967296'"},
-                    BadCommandLine{{"--lang", "fra"}, "bad value for --lang: 'fra'"},
-                    BadCommandLine{{"--lang", "f1"}, "bad value for --lang: 'f1'"},
-                    BadCommandLine{{"--data", ""}, "bad value for --data: ''"}));
+    testing::Values(
+        BadCommandLine{{"--window"}, "unknown option '--window'"},
+        BadCommandLine{{"extra.script"}, "unknown option 'extra.script'"},
+        BadCommandLine{{"--headless", "--script"}, "--script needs a value"},
+        BadCommandLine{{"--frame", "640"}, std::string("bad value for --frame: '640'") + kFrame},
+        BadCommandLine{{"--frame", "0x960"}, std::string("bad value for --frame: '0x960'") + kFrame},
+        BadCommandLine{{"--frame", "640x960x2"}, std::string("bad value for --frame: '640x960x2'") + kFrame},
+        BadCommandLine{{"--frame", "-640x960"}, std::string("bad value for --frame: '-640x960'") + kFrame},
+        // One shot of this size took seconds and gigabytes.
+        BadCommandLine{{"--frame", "16384x16384"},
+                       std::string("bad value for --frame: '16384x16384'") + kFrame},
+        BadCommandLine{{"--frame", "640x4097"}, std::string("bad value for --frame: '640x4097'") + kFrame},
+        BadCommandLine{{"--seed", "-1"}, "bad value for --seed: '-1' (0 to 4294967295)"},
+        BadCommandLine{{"--seed", "4294967296"}, "bad value for --seed: '4294967296' (0 to 4294967295)"},
+        BadCommandLine{{"--lang", "fra"}, "bad value for --lang: 'fra' (two letters)"},
+        BadCommandLine{{"--lang", "f1"}, "bad value for --lang: 'f1' (two letters)"},
+        BadCommandLine{{"--data", ""}, "bad value for --data: '' (a folder)"},
+        // What the message quotes stays short and printable.
+        BadCommandLine{{std::string(5000, 'x')},
+                       "unknown option '" + std::string(40, 'x') + "\xE2\x80\xA6' (5000 bytes)"},
+        BadCommandLine{{"--lang", "\x1b[2J"}, "bad value for --lang: '\\x1B[2J' (two letters)"}),
+    test_support::namedBy([](const BadCommandLine& c) {
+        std::string text;
+        for (const std::string& arg : c.args) text += arg + " ";
+        return text;
+    }));
+
+TEST(OptionsTest, TheLargestFrameIsAccepted) {
+    const OptionsResult result = parseOptions({"--frame", "4096x4096"});
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(result.options.frameWidth, 4096);
+}
 
 }  // namespace
 }  // namespace quillamore::runner

@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "Script.h"
 
 #include <gtest/gtest.h>
@@ -31,36 +32,39 @@ TEST_P(GoodLineTest, ParsesToItsCommand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Script, GoodLineTest,
-    testing::Values(GoodLine{"wait 1", CommandKind::Wait, {}, 60, 0, ""},
-                    // Seconds round to whole frames.
-                    GoodLine{"wait 0.51", CommandKind::Wait, {}, 31, 0, ""},
-                    GoodLine{"wait 0", CommandKind::Wait, {}, 0, 0, ""},
-                    GoodLine{"  tap 384 512   # the middle", CommandKind::Tap, {384, 512, 0, 0}, 0, 0, ""},
-                    GoodLine{"down -10.5 2e2", CommandKind::Down, {-10.5f, 200, 0, 0}, 0, 0, ""},
-                    GoodLine{"move 1 2", CommandKind::Move, {1, 2, 0, 0}, 0, 0, ""},
-                    GoodLine{"up\t1\t2", CommandKind::Up, {1, 2, 0, 0}, 0, 0, ""},
-                    GoodLine{"drag 10 20 30 40 0.5", CommandKind::Drag, {10, 20, 30, 40}, 30, 0, ""},
-                    GoodLine{"back", CommandKind::Back, {}, 0, 0, ""},
-                    GoodLine{"shake", CommandKind::Shake, {3, 3, 3, 0}, 0, 0, ""},
-                    GoodLine{"shake 0 -1 0.5", CommandKind::Shake, {0, -1, 0.5f, 0}, 0, 0, ""},
-                    // The rest of the line as it is, '#' and inner blanks included.
-                    GoodLine{R"(host {"calling_method_name":"A#B",  "x": 1}  )",
-                             CommandKind::Host,
-                             {},
-                             0,
-                             0,
-                             R"({"calling_method_name":"A#B",  "x": 1})"},
-                    GoodLine{"background", CommandKind::Background, {}, 0, 0, ""},
-                    GoodLine{"foreground", CommandKind::Foreground, {}, 0, 0, ""},
-                    GoodLine{"surface", CommandKind::Surface, {}, 0, 0, ""},
-                    GoodLine{"type 12 Anna  #1 fan", CommandKind::Type, {}, 0, 12, "Anna  #1 fan"},
-                    GoodLine{"type 12", CommandKind::Type, {}, 0, 12, ""},
-                    GoodLine{"submit -3", CommandKind::Submit, {}, 0, -3, ""},
-                    GoodLine{"dump out/state one.json", CommandKind::Dump, {}, 0, 0, "out/state one.json"},
-                    GoodLine{"shot a.png\r", CommandKind::Shot, {}, 0, 0, "a.png"},
-                    GoodLine{
-                        "shot menu one.png  # after the title", CommandKind::Shot, {}, 0, 0, "menu one.png"},
-                    GoodLine{"dump end.json#late", CommandKind::Dump, {}, 0, 0, "end.json"}));
+    testing::Values(
+        GoodLine{"wait 1", CommandKind::Wait, {}, 60, 0, ""},
+        // Seconds round to whole frames.
+        GoodLine{"wait 0.51", CommandKind::Wait, {}, 31, 0, ""},
+        GoodLine{"wait 0", CommandKind::Wait, {}, 0, 0, ""},
+        GoodLine{"  tap 384 512   # the middle", CommandKind::Tap, {384, 512, 0, 0}, 0, 0, ""},
+        GoodLine{"down -10.5 2e2", CommandKind::Down, {-10.5f, 200, 0, 0}, 0, 0, ""},
+        GoodLine{"move 1 2", CommandKind::Move, {1, 2, 0, 0}, 0, 0, ""},
+        GoodLine{"up\t1\t2", CommandKind::Up, {1, 2, 0, 0}, 0, 0, ""},
+        GoodLine{"drag 10 20 30 40 0.5", CommandKind::Drag, {10, 20, 30, 40}, 30, 0, ""},
+        GoodLine{"back", CommandKind::Back, {}, 0, 0, ""},
+        GoodLine{"shake", CommandKind::Shake, {3, 3, 3, 0}, 0, 0, ""},
+        GoodLine{"shake 0 -1 0.5", CommandKind::Shake, {0, -1, 0.5f, 0}, 0, 0, ""},
+        // The rest of the line as it is, '#' and inner blanks included.
+        GoodLine{R"(host {"calling_method_name":"A#B",  "x": 1}  )",
+                 CommandKind::Host,
+                 {},
+                 0,
+                 0,
+                 R"({"calling_method_name":"A#B",  "x": 1})"},
+        GoodLine{"background", CommandKind::Background, {}, 0, 0, ""},
+        GoodLine{"foreground", CommandKind::Foreground, {}, 0, 0, ""},
+        GoodLine{"surface", CommandKind::Surface, {}, 0, 0, ""},
+        GoodLine{"type 12 Anna  #1 fan", CommandKind::Type, {}, 0, 12, "Anna  #1 fan"},
+        GoodLine{"type 12", CommandKind::Type, {}, 0, 12, ""},
+        GoodLine{"submit -3", CommandKind::Submit, {}, 0, -3, ""},
+        GoodLine{"dump out/state one.json", CommandKind::Dump, {}, 0, 0, "out/state one.json"},
+        GoodLine{"shot a.png\r", CommandKind::Shot, {}, 0, 0, "a.png"},
+        GoodLine{"shot menu one.png  # after the title", CommandKind::Shot, {}, 0, 0, "menu one.png"},
+        GoodLine{"dump end.json#late", CommandKind::Dump, {}, 0, 0, "end.json"},
+        // Off the screen, as a drag that overshoots, up to one screen beyond each edge.
+        GoodLine{"drag -768 -1024 1536 2048 0", CommandKind::Drag, {-768, -1024, 1536, 2048}, 0, 0, ""}),
+    test_support::namedBy([](const GoodLine& c) { return c.line; }));
 
 struct BadLine {
     const char* line;
@@ -89,7 +93,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"host", "expected host JSON"}, BadLine{"type", "expected type TAG TEXT"},
         BadLine{"type name Anna", "bad tag 'name'"}, BadLine{"submit", "expected submit TAG"},
         BadLine{"submit 1.5", "bad tag '1.5'"}, BadLine{"dump", "expected dump FILE"},
-        BadLine{"shot   ", "expected shot FILE"}, BadLine{"dump # no file", "expected dump FILE"}));
+        BadLine{"shot   ", "expected shot FILE"}, BadLine{"dump # no file", "expected dump FILE"},
+        // Such a point would reach the game as an infinite touch.
+        BadLine{"tap 1e30 5", "x '1e30' is far outside the screen (-768 to 1536)"},
+        BadLine{"down 5 -1025", "y '-1025' is far outside the screen (-1024 to 2048)"},
+        BadLine{"drag 1 2 1537 4 1", "x '1537' is far outside the screen (-768 to 1536)"},
+        // What the message quotes stays short and printable.
+        BadLine{"tap 1 22222222222222222222222222222222222222222222222222",
+                "bad number '2222222222222222222222222222222222222222\xE2\x80\xA6' (50 bytes)"},
+        BadLine{"\x1b[2Jwait 1", "unknown command '\\x1B[2Jwait'"}),
+    test_support::namedBy([](const BadLine& c) { return c.line; }));
 
 TEST(ScriptTest, SkipsBlankAndCommentLinesAndNumbersEveryLine) {
     const ParsedScript script = parseScript("# start\n\nwait 1\n   # indented comment\r\ntap 1 2\nback");
@@ -105,6 +118,27 @@ TEST(ScriptTest, ReportsTheFirstBadLineAndKeepsNoCommands) {
     ASSERT_TRUE(script.error);
     EXPECT_EQ(script.error->describe(), "script:4: unknown command 'fly'");
     EXPECT_TRUE(script.commands.empty());
+}
+
+TEST(ScriptTest, AByteOrderMarkAtTheStartIsSkipped) {
+    const ParsedScript script = parseScript("\xEF\xBB\xBFwait 1\n");
+    ASSERT_FALSE(script.error) << script.error->describe();
+    ASSERT_EQ(script.commands.size(), 1u);
+    // Anywhere else it is no command.
+    EXPECT_TRUE(parseScript("wait 1\n\xEF\xBB\xBFwait 1\n").error);
+}
+
+TEST(ScriptTest, ALineOrAScriptPastItsCapIsRefusedWithoutQuotingIt) {
+    std::string text = "wait 1\ntype 1 " + std::string(kMaxLineBytes, 'a') + "\n";
+    ParsedScript script = parseScript(text);
+    ASSERT_TRUE(script.error);
+    EXPECT_EQ(script.error->describe(), "script:2: line longer than 4 MiB (4194311 bytes)");
+    EXPECT_TRUE(script.commands.empty());
+
+    text.assign(kMaxScriptBytes + 1, '\n');
+    script = parseScript(text);
+    ASSERT_TRUE(script.error);
+    EXPECT_EQ(script.error->describe(), "script: larger than 64 MiB");
 }
 
 TEST(ScriptTest, AnEmptyScriptHasNothingToDo) {

@@ -10,12 +10,17 @@
 #include <engine/scene/EditBox.h>
 #include <engine/scene/Layer.h>
 #include <engine/scene/Scene.h>
+#include <engine/services/HttpClient.h>
+#include <engine/services/HttpResponse.h>
 #include <engine/services/Log.h>
+#include <engine/services/Services.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace quillamore::runner {
@@ -136,6 +141,7 @@ protected:
     DelegateLog delegate;
 };
 
+// Every script ends with one more frame, so what its last line started is handled.
 TEST_F(ScriptPlayerTest, TapIsDownThenUpOneFrameLaterAndEachPhaseRunsAFrame) {
     start();
     const std::uint64_t t = session->frames();
@@ -145,7 +151,7 @@ TEST_F(ScriptPlayerTest, TapIsDownThenUpOneFrameLaterAndEachPhaseRunsAFrame) {
                                             {'d', {40, 60}, t + 2},
                                             {'m', {280, 60}, t + 3},
                                             {'u', {280, 420}, t + 4}}));
-    EXPECT_EQ(session->frames(), t + 5);
+    EXPECT_EQ(session->frames(), t + 6);
 }
 
 TEST_F(ScriptPlayerTest, DragMovesEveryFrameAlongTheLine) {
@@ -157,7 +163,7 @@ TEST_F(ScriptPlayerTest, DragMovesEveryFrameAlongTheLine) {
                                             {'m', {200, 300}, t + 2},
                                             {'m', {280, 420}, t + 3},
                                             {'u', {280, 420}, t + 4}}));
-    EXPECT_EQ(session->frames(), t + 5);
+    EXPECT_EQ(session->frames(), t + 6);
 }
 
 // The design space lands on the same window points whatever the frame, as a finger on any device.
@@ -180,30 +186,69 @@ TEST_F(ScriptPlayerTest, BackAndShakeReachTheLayerWithoutAFrame) {
     ASSERT_FALSE(play("back\nshake\nshake 1 -2 0.5\n").error);
     EXPECT_EQ(reports, (std::vector<Report>{{'b', {}, t}, {'a', {3, 3}, t}, {'a', {1, -2}, t}}));
     EXPECT_DOUBLE_EQ(layer->lastZ, 0.5);
-    EXPECT_EQ(session->frames(), t);
+    EXPECT_EQ(session->frames(), t + 1);  // the script's last frame only
 }
 
+// A host message waits for a frame; on the script's last line it gets the closing one.
 TEST_F(ScriptPlayerTest, HostMessagesReachTheBridgeAndPauseResumeDriveTheApplication) {
     start();
     std::vector<std::string> heard;
     MessageBridge::registerSelector(
         "test", "Probe", layer,
         [&heard](engine::Node*, const std::string& params) { heard.push_back(params); });
-    ASSERT_FALSE(play(R"(host {"calling_method_name":"Probe","calling_method_params":"a # b"})"
-                      "\nwait 0.02\n")
-                     .error);
+    ASSERT_FALSE(play(R"(host {"calling_method_name":"Probe","calling_method_params":"a # b"})").error);
     EXPECT_EQ(heard, std::vector<std::string>{"a # b"});
 
     engine::Director* director = engine::Director::getInstance();
-    ASSERT_FALSE(play("background\n").error);
-    EXPECT_FALSE(director->isAnimating());
     const unsigned long directorFrames = director->getFrameCount();
     const std::uint64_t t = session->frames();
-    ASSERT_FALSE(play("wait 0.5\nforeground\n").error);
-    EXPECT_EQ(session->frames(), t + 30);  // game time goes on; the director's frames do not
+    ASSERT_FALSE(play("background\nwait 0.5\n").error);
+    EXPECT_FALSE(director->isAnimating());
+    EXPECT_EQ(session->frames(), t + 31);  // game time goes on; the director's frames do not
     EXPECT_EQ(director->getFrameCount(), directorFrames);
+    ASSERT_FALSE(play("foreground\n").error);
     EXPECT_TRUE(director->isAnimating());
+    EXPECT_EQ(director->getFrameCount(), directorFrames + 1);
     MessageBridge::removeGroup("test");
+}
+
+// Answers every request from another thread after a pause of real time.
+class LateHttpClient : public engine::HttpClient {
+public:
+    ~LateHttpClient() override {
+        for (std::thread& answering : answering_) answering.join();
+    }
+
+protected:
+    void start(std::uint64_t id, engine::HttpRequest&) override {
+        answering_.emplace_back([this, id] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            complete(id, engine::HttpResponseData{true, 200, {}, {}});
+        });
+    }
+
+private:
+    std::vector<std::thread> answering_;
+};
+
+// Headless time is virtual: however long the network takes, the answer is handled in the frame after
+// the one that sent the request.
+TEST_F(ScriptPlayerTest, AnAnswerIsHandledInTheFrameAfterTheRequest) {
+    start();
+    engine::services().setHttp(std::make_unique<LateHttpClient>());
+    std::vector<std::uint64_t> answeredAt;
+    auto send = [&] {
+        engine::HttpRequest* request = engine::HttpRequest::create();
+        request->setResponseCallback(
+            [&](engine::HttpClient*, engine::HttpResponse*) { answeredAt.push_back(session->frames()); });
+        engine::services().http().send(request);
+    };
+    const std::uint64_t t = session->frames();
+    send();
+    ASSERT_FALSE(play("wait 0.05\n").error);
+    send();  // answered by the script's last frame, after a wait of nothing
+    ASSERT_FALSE(play("").error);
+    EXPECT_EQ(answeredAt, (std::vector<std::uint64_t>{t, t + 4}));
 }
 
 TEST_F(ScriptPlayerTest, TypeAndSubmitGoThroughTheEditBoxAsTyping) {

@@ -4,10 +4,6 @@
 
 namespace engine {
 
-Sequence* Sequence::createWithVariableList(FiniteTimeAction* first, std::va_list rest) {
-    return create(detail::actionsUpToNull(first, rest));
-}
-
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
     return createAutoreleased<Sequence>(actions);
 }

@@ -6,10 +6,6 @@
 
 namespace engine {
 
-Spawn* Spawn::createWithVariableList(FiniteTimeAction* first, std::va_list rest) {
-    return create(detail::actionsUpToNull(first, rest));
-}
-
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
     return createAutoreleased<Spawn>(actions);
 }

@@ -1,13 +1,13 @@
 #include <engine/base/Director.h>
 #include <engine/render/SdlBlendMode.h>
 #include <engine/render/SdlRenderer.h>
+#include <engine/resources/PngFile.h>
 #include <engine/resources/Texture2D.h>
 #include <engine/services/Log.h>
 
 #include "SdlTextureCache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <utility>
@@ -185,8 +185,9 @@ SurfacePtr SdlRenderer::readFrame() {
 
 bool SdlRenderer::saveFrame(const std::string& pngPath) {
     SurfacePtr frame = readFrame();
-    if (!frame || IMG_SavePNG(frame.get(), pngPath.c_str()) != 0) {
-        log("SdlRenderer: cannot save the frame to \"%s\": %s", pngPath.c_str(), SDL_GetError());
+    std::string error = frame ? "" : SDL_GetError();
+    if (!frame || !savePngFile(frame.get(), pngPath, error)) {
+        log("SdlRenderer: cannot save the frame to \"%s\": %s", pngPath.c_str(), error.c_str());
         return false;
     }
     return true;

@@ -3,21 +3,10 @@
 #include <engine/scene/Menu.h>
 #include <engine/scene/MenuItem.h>
 
-#include <cstdarg>
-
 namespace engine {
 
 Menu* Menu::create() {
     return createAutoreleased<Menu>();
-}
-
-Menu* Menu::create(MenuItem* first, ...) {
-    std::vector<MenuItem*> items;
-    va_list args;
-    va_start(args, first);
-    for (MenuItem* item = first; item; item = va_arg(args, MenuItem*)) items.push_back(item);
-    va_end(args);
-    return createWithArray(items);
 }
 
 Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) {

@@ -1,4 +1,5 @@
 #include <engine/render/SdlRenderer.h>
+#include <engine/resources/PngFile.h>
 #include <engine/resources/Texture2D.h>
 #include <engine/scene/RenderTexture.h>
 #include <engine/scene/Sprite.h>
@@ -6,7 +7,6 @@
 #include <engine/services/Services.h>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -124,8 +124,9 @@ bool RenderTexture::saveToFile(const std::string& name, bool withAlpha) {
     // Without alpha the file holds plain RGB: every pixel reads back opaque.
     if (image && !withAlpha) image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGB24, 0));
     const std::string path = (std::filesystem::path(folder) / name).string();
-    if (!image || IMG_SavePNG(image.get(), path.c_str()) != 0) {
-        log("RenderTexture: cannot save \"%s\": %s", path.c_str(), SDL_GetError());
+    std::string error = image ? "" : SDL_GetError();
+    if (!image || !savePngFile(image.get(), path, error)) {
+        log("RenderTexture: cannot save \"%s\": %s", path.c_str(), error.c_str());
         return false;
     }
     return true;

@@ -3,9 +3,13 @@
 
 #include <curl/curl.h>
 
+#include <strings.h>
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -21,6 +25,30 @@ long milliseconds(double seconds) {
     return seconds > 0 ? std::lround(seconds * 1000) : 0;
 }
 
+constexpr int kMaxRedirects = 5;
+
+// The host name of an address, as curl reads it.
+std::optional<std::string> hostOf(const std::string& url) {
+    CURLU* parsed = curl_url();
+    if (!parsed) return std::nullopt;
+    std::optional<std::string> host;
+    char* part = nullptr;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_HOST, &part, 0) == CURLUE_OK)
+        host = part;
+    curl_free(part);
+    curl_url_cleanup(parsed);
+    return host;
+}
+
+// A redirect is followed only to the same host, over http or https: a service must not send the
+// request (its body, its headers) somewhere else.
+bool mayFollow(const std::string& from, const char* to) {
+    if (!to || !isWebUrl(to)) return false;
+    const auto a = hostOf(from), b = hostOf(to);
+    return a && b && strcasecmp(a->c_str(), b->c_str()) == 0;
+}
+
 // Everything one transfer needs, copied off the request on the engine thread.
 struct Transfer {
     std::uint64_t id = 0;
@@ -30,11 +58,12 @@ struct Transfer {
     std::vector<char> body;
     double connectTimeout = 0;
     double timeout = 0;
+    int redirectsLeft = kMaxRedirects;
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
     std::vector<char> received;
-    char errorBuffer[CURL_ERROR_SIZE] = {};
 
     Transfer() = default;
     Transfer(const Transfer&) = delete;
@@ -86,9 +115,9 @@ struct CurlHttpClient::Worker {
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(t.connectTimeout));
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, milliseconds(t.timeout));
-        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
+        // Redirects are followed here, one hop at a time, so that each can be checked (mayFollow).
+        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, appendReceived);
         curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
         curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
@@ -122,13 +151,41 @@ struct CurlHttpClient::Worker {
             std::lock_guard lock(mutex);
             arrived.swap(incoming);
         }
-        for (auto& transfer : arrived) {
-            if (!configure(*transfer) || curl_multi_add_handle(multi, transfer->easy) != CURLM_OK) {
-                owner.complete(transfer->id, HttpResponseData{false, 0, {}, "cannot start the transfer"});
-                continue;
-            }
-            active.push_back(std::move(transfer));
+        for (auto& transfer : arrived) begin(std::move(transfer));
+    }
+
+    void begin(std::unique_ptr<Transfer> transfer) {
+        if (!configure(*transfer) || curl_multi_add_handle(multi, transfer->easy) != CURLM_OK) {
+            owner.complete(transfer->id, HttpResponseData{false, 0, {}, "cannot start the transfer"});
+            return;
         }
+        active.push_back(std::move(transfer));
+    }
+
+    // The next hop of a redirect the transfer may follow, else null. The time-out stays that of the
+    // whole request.
+    std::unique_ptr<Transfer> nextHop(const Transfer& t) {
+        long code = 0;
+        char* location = nullptr;
+        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code);
+        curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location);
+        if (code < 300 || code > 399 || t.redirectsLeft == 0 || !mayFollow(t.url, location)) return nullptr;
+        auto next = std::make_unique<Transfer>();
+        next->id = t.id;
+        next->url = location;
+        next->headers = t.headers;
+        next->connectTimeout = t.connectTimeout;
+        next->redirectsLeft = t.redirectsLeft - 1;
+        next->started = t.started;
+        if (t.timeout > 0) {
+            const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - t.started;
+            next->timeout = std::max(t.timeout - spent.count(), 0.001);
+        }
+        // As browsers and curl do: a 303, and a POST answered by 301 or 302, continue as a GET.
+        const bool becomesGet = code == 303 || ((code == 301 || code == 302) && t.method == HttpMethod::Post);
+        next->method = becomesGet ? HttpMethod::Get : t.method;
+        if (!becomesGet) next->body = t.body;
+        return next;
     }
 
     void finishDone() {
@@ -140,14 +197,25 @@ struct CurlHttpClient::Worker {
             auto* done = reinterpret_cast<Transfer*>(privateData);
             const CURLcode result = message->data.result;
 
+            if (result == CURLE_OK) {
+                if (auto next = nextHop(*done)) {
+                    curl_multi_remove_handle(multi, done->easy);
+                    std::erase_if(active, [done](const auto& t) { return t.get() == done; });
+                    begin(std::move(next));
+                    continue;
+                }
+            }
+
             HttpResponseData data;
             data.succeeded = result == CURLE_OK;
             data.body = std::move(done->received);
             // A status line that arrived before the transfer broke off does not make it an answer.
+            // The error is curl's fixed text for the failure: its detailed message carries timings,
+            // and the text reaches the trace, which must not change from run to run.
             if (data.succeeded)
                 curl_easy_getinfo(done->easy, CURLINFO_RESPONSE_CODE, &data.responseCode);
             else
-                data.error = done->errorBuffer[0] ? done->errorBuffer : curl_easy_strerror(result);
+                data.error = curl_easy_strerror(result);
 
             curl_multi_remove_handle(multi, done->easy);
             owner.complete(done->id, std::move(data));

@@ -43,7 +43,12 @@ void TraceWriter::write(std::string_view kind, std::string_view fields) {
         writeOnOneLine(file, fields);
     }
     std::fputc('\n', file);
-    std::fflush(file);
+    if (std::fflush(file) != 0 && writeError_.empty()) writeError_ = std::strerror(errno);
+}
+
+std::string TraceWriter::writeError() const {
+    std::lock_guard lock(mutex_);
+    return writeError_;
 }
 
 void announceSceneChanges() {

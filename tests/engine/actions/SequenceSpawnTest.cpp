@@ -9,7 +9,6 @@
 #include <engine/actions/VisibilityActions.h>
 
 #include <cmath>
-#include <cstdarg>
 #include <functional>
 #include <string>
 #include <vector>
@@ -86,14 +85,6 @@ TEST_F(SequenceTest, NestedSequencesKeepOrderAndTiming) {
     EXPECT_EQ(node_->numberOfRunningActions(), 0u);
 }
 
-Sequence* sequenceFromVariableList(FiniteTimeAction* first, ...) {
-    std::va_list rest;
-    va_start(rest, first);
-    Sequence* sequence = Sequence::createWithVariableList(first, rest);
-    va_end(rest);
-    return sequence;
-}
-
 // Every way of building the same two-part sequence gives the same result; the list forms stop at
 // the first null.
 TEST_F(SequenceTest, ConstructionFormsAreEquivalent) {
@@ -113,11 +104,6 @@ TEST_F(SequenceTest, ConstructionFormsAreEquivalent) {
             return Sequence::createWithTwoActions(MoveBy::create(0.5f, {10, 0}),
                                                   MoveBy::create(0.5f, {0, 10}));
         },
-        [] {
-            FiniteTimeAction* first = MoveBy::create(0.5f, {10, 0});
-            FiniteTimeAction* second = MoveBy::create(0.5f, {0, 10});
-            return sequenceFromVariableList(first, second, static_cast<FiniteTimeAction*>(nullptr));
-        },
     };
     for (std::size_t i = 0; i < forms.size(); ++i) {
         SCOPED_TRACE(i);
@@ -130,6 +116,30 @@ TEST_F(SequenceTest, ConstructionFormsAreEquivalent) {
         frames(60);
         EXPECT_EQ(node_->getPosition(), Vec2(10, 10));
     }
+}
+
+// An action whose FiniteTimeAction part does not start at its address: another base comes first.
+struct Labelled {
+    virtual ~Labelled() = default;
+    std::string label = "first base";
+};
+class LabelledDelay : public Labelled, public DelayTime {};
+
+// The list converts each pointer to the base the parts are kept as; read back from a C variadic
+// list, the derived address would have been taken for the base one.
+TEST_F(SequenceTest, ListsTakeActionsWhateverTheirLayout) {
+    auto* labelled = engine::createAutoreleased<LabelledDelay>(0.5f);
+    ASSERT_NE(static_cast<void*>(static_cast<FiniteTimeAction*>(labelled)), static_cast<void*>(labelled));
+    Sequence* sequence = Sequence::create(labelled, MoveBy::create(0.5f, {10, 0}), nullptr);
+    ASSERT_EQ(sequence->getActionCount(), 2u);
+    EXPECT_EQ(sequence->getAction(0), static_cast<FiniteTimeAction*>(labelled));
+    EXPECT_FLOAT_EQ(sequence->getDuration(), 1);
+    Spawn* spawn = Spawn::create(MoveBy::create(0.25f, {0, 10}), labelled, nullptr);
+    ASSERT_EQ(spawn->getActionCount(), 2u);
+    EXPECT_EQ(spawn->getAction(1), static_cast<FiniteTimeAction*>(labelled));
+    node_->runAction(Sequence::create(spawn, sequence, nullptr));
+    frames(90);
+    EXPECT_EQ(node_->getPosition(), Vec2(10, 10));
 }
 
 TEST_F(SequenceTest, SingleActionAndEmptyLists) {

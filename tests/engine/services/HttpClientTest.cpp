@@ -92,6 +92,17 @@ std::string routes(const ReceivedRequest& request) {
     if (request.path == "/echo")
         return LoopbackServer::response(200, "OK", request.method + ":" + request.body);
     if (request.path == "/silent") return {};
+    // Redirects: to a page of the same host, to a page of the host in the query, to a file.
+    auto redirect = [](int code, const std::string& to) {
+        return "HTTP/1.1 " + std::to_string(code) + " Moved\r\nLocation: " + to +
+               "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    };
+    if (request.path == "/hop") return redirect(302, "/ok");
+    if (request.path == "/see-other") return redirect(303, "/echo");
+    if (request.path == "/keep-method") return redirect(307, "/echo");
+    if (request.path == "/loop") return redirect(302, "/loop");
+    if (request.path == "/to-file") return redirect(302, "file:///etc/hostname");
+    if (request.path.starts_with("/away?")) return redirect(302, request.path.substr(6));
     if (request.path == "/cut")
         return "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\npartial";
     return LoopbackServer::response(404, "Not Found", "no such page");
@@ -140,6 +151,69 @@ TEST_F(CurlHttpClientTest, AnswersArriveWithCodeAndBodyAndTransportStatusKeptApa
         EXPECT_EQ(answer->tag, "POST test1");
         EXPECT_EQ(answer->error.empty(), c.succeeded) << answer->error;
     }
+}
+
+// A setting naming a file:// address must not read a local file and hand it to the game.
+TEST_F(CurlHttpClientTest, OnlyHttpAndHttpsAddressesAreSentAndTheRestRefusedWithOneLogLine) {
+    std::vector<std::string> logged;
+    engine::LogSinkHandle sink([&logged](const std::string& line) { logged.push_back(line); });
+    const struct {
+        std::string url;
+        bool refused;
+    } cases[] = {{"file:///etc/hostname", true}, {"FILE:///etc/hostname", true},
+                 {"ftp://127.0.0.1/x", true},    {"dict://127.0.0.1/x", true},
+                 {"/collect?v=1", true},         {"HTTP://" + server.url("/ok").substr(7), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        answer.reset();
+        logged.clear();
+        RefPtr<HttpRequest> request = makeRequest(c.url, answer);
+        client->send(request.get());
+        ASSERT_TRUE(dispatchUntil(*client, [&] { return answer.has_value(); }));
+        EXPECT_EQ(answer->succeeded, !c.refused);
+        EXPECT_TRUE(answer->body.empty() == c.refused);
+        if (c.refused) {
+            EXPECT_EQ(answer->error, "only http and https addresses are allowed");
+            ASSERT_EQ(logged.size(), 1u);
+            EXPECT_EQ(logged[0],
+                      "HttpClient: refused \"" + c.url + "\": only http and https addresses are allowed");
+        }
+    }
+}
+
+// Redirects on the same host are followed (a 303 goes on as a GET, a 307 keeps the POST and its body);
+// one to another host, to another scheme or past five hops is the answer itself.
+TEST_F(CurlHttpClientTest, RedirectsAreFollowedOnlyWithinTheSameHost) {
+    LoopbackServer elsewhere(routes);
+    const struct {
+        std::string path;
+        HttpMethod method;
+        long code;
+        std::string body;
+        std::size_t requests;  // reaching this server
+    } cases[] = {
+        {"/hop", HttpMethod::Get, 200, "hello quillamore", 2},
+        {"/see-other", HttpMethod::Post, 200, "GET:", 2},
+        {"/keep-method", HttpMethod::Post, 200, "POST:report", 2},
+        {"/loop", HttpMethod::Get, 302, "", 6},
+        {"/to-file", HttpMethod::Get, 302, "", 1},
+        // "localhost" is another host name than 127.0.0.1, whatever it resolves to.
+        {"/away?http://localhost:" + std::to_string(elsewhere.port()) + "/ok", HttpMethod::Get, 302, "", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        answer.reset();
+        const std::size_t before = server.requestCount();
+        RefPtr<HttpRequest> request = makeRequest(server.url(c.path), answer, c.method);
+        request->setRequestData("report", 6);
+        client->send(request.get());
+        ASSERT_TRUE(dispatchUntil(*client, [&] { return answer.has_value(); }));
+        EXPECT_TRUE(answer->succeeded) << answer->error;
+        EXPECT_EQ(answer->code, c.code);
+        EXPECT_EQ(answer->body, c.body);
+        EXPECT_EQ(server.requestCount() - before, c.requests);
+    }
+    EXPECT_EQ(elsewhere.requestCount(), 0u);
 }
 
 TEST_F(CurlHttpClientTest, MethodsHeadersAndBodyReachTheServer) {
@@ -246,6 +320,41 @@ TEST_F(CurlHttpClientTest, ManyRequestsInFlightAllCompleteOnce) {
         ASSERT_TRUE(answers[i].has_value()) << i;
         EXPECT_EQ(answers[i]->code, i % 3 == 0 ? 404 : 200) << i;
     }
+}
+
+// A clock that only moves in frames waits for the network: once the wait returns, every answer (a
+// page, or a transfer ended by its own time-out) is there for the next dispatch.
+TEST_F(CurlHttpClientTest, WaitingForAnswersReturnsWithEveryAnswerReady) {
+    std::optional<Answer> late;
+    RefPtr<HttpRequest> page = makeRequest(server.url("/ok"), answer);
+    RefPtr<HttpRequest> silent = makeRequest(server.url("/silent"), late);
+    silent->setTimeout(0.3);
+    client->send(page.get());
+    client->send(silent.get());
+    EXPECT_TRUE(client->waitForAnswers());
+    EXPECT_EQ(client->readyCount(), 2u);
+    client->dispatchResponses();
+    ASSERT_TRUE(answer && late);
+    EXPECT_EQ(answer->code, 200);
+    EXPECT_FALSE(late->succeeded);
+    EXPECT_TRUE(client->waitForAnswers());  // nothing in flight: at once
+}
+
+// A transfer that never ends (a client that never answers) is waited for only until its time-out.
+TEST(HttpWaitTest, AnUnansweredRequestIsWaitedForUntilItsTimeOutOnly) {
+    struct Unanswering : HttpClient {
+        void start(std::uint64_t, HttpRequest&) override {}
+    };
+    {
+        Unanswering client;
+        HttpRequest* request = HttpRequest::create();
+        request->setUrl("http://example.invalid/");
+        request->setTimeout(0.01);
+        client.send(request);
+        EXPECT_FALSE(client.waitForAnswers());
+        EXPECT_EQ(client.pendingCount(), 1u);
+    }
+    engine::AutoreleasePool::current().drain();
 }
 
 TEST(HttpRequestTest, TheRequestHoldsItsTargetUntilTheCompletionHasRun) {

@@ -201,3 +201,31 @@ TEST_F(BedroomTest, LeavingMidDragStopsTheLoopingSound) {
 
 }  // namespace
 }  // namespace quillamore::testing
+
+namespace quillamore::testing {
+namespace {
+
+TEST_F(BedroomTest, TheBackKeyAndTheHostsBackMessageMidDragLeaveNothingLooping) {
+    enterBedroom(3);
+    dropOnTarget(bedroom::kToothbrush);
+    down(windowPoint(room->brushInCloseUp()));
+    move({200, 200});
+    ASSERT_EQ(effectCount("Brush.mp3"), 1);
+    harness().backKey();
+    move({205, 200});
+    EXPECT_EQ(runningClass(), "badroomview");
+    EXPECT_EQ(room->tool(), bedroom::kCloseUpBrush);
+
+    MessageBridge::receive(R"({"calling_method_name":"ChangeLabelSelector"})");
+    harness().step(2);
+    EXPECT_EQ(runningClass(), "levelscreen");
+    const auto lines = audio();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "audio\tstopall"), lines.end());
+    // The finger lifts over a room that is gone.
+    up({205, 200});
+    harness().advance(2);
+    EXPECT_EQ(runningClass(), "levelscreen");
+}
+
+}  // namespace
+}  // namespace quillamore::testing

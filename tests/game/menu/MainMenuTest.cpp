@@ -3,6 +3,7 @@
 #include "ScopedEnv.h"
 #include "app/GameState.h"
 #include "app/MessageBridge.h"
+#include "menu/Analytics.h"
 #include "menu/HelloWorld.h"
 #include "menu/LanguageSelection.h"
 
@@ -476,6 +477,14 @@ TEST_F(MainMenuLoopbackTest, QueryArrivesByteForByte) {
     EXPECT_EQ(received.method, "GET");
     EXPECT_EQ(received.path, std::string("/collect?") + kExpectedQuery);
     EXPECT_EQ(lines("msgbox"), Lines{"msgbox\tsucess\tmessage"});
+}
+
+// A setting value is data in the query: it cannot add a parameter or cut the query short.
+TEST(AnalyticsQueryTest, SettingValuesArePercentEncoded) {
+    EXPECT_EQ(analyticsQuery(engine::Size(320, 480), "12 3/4", "UA-1&x=2#\xC3\xA9~"),
+              "v=1&ul=en-us&t=appview&sr=320x480&an=Quillamore&a=12%203%2F4&tid=UA-1%26x%3D2%23%C3%A9~"
+              "&aid=com.halvorix.android.quillamore&cid=QuillamoreUA-1%26x%3D2%23%C3%A9~&_u=.sB&av=1.2"
+              "&_v=ma1b3&cd=Start%20Screen&qt=2500&z=185");
 }
 
 struct FailureCase {

@@ -44,6 +44,24 @@ TEST_F(StringAndArrayTest, StringWithoutFormatIsNull) {
     EXPECT_EQ(AISString::stringWithFormat(noFormat), nullptr);
 }
 
+// An object whose engine part does not start at its address: another base comes first.
+struct Labelled {
+    virtual ~Labelled() = default;
+    int label = 7;
+};
+class LabelledObject : public Labelled, public engine::Ref {};
+
+TEST_F(StringAndArrayTest, SetObjectsTakesObjectsWhateverTheirLayout) {
+    engine::RefPtr<LabelledObject> object(new LabelledObject());
+    object->release();
+    ASSERT_NE(static_cast<void*>(static_cast<engine::Ref*>(object.get())), static_cast<void*>(object.get()));
+    AISArray* array = AISArray::setObjects(object.get(), AISString::string("text"), nullptr);
+    ASSERT_EQ(array->fetchObjectCount(), 2u);
+    EXPECT_EQ(array->fetchObject(0), static_cast<engine::Ref*>(object.get()));
+    EXPECT_EQ(object->referenceCount(), 2u);
+    harness_.step();
+}
+
 TEST_F(StringAndArrayTest, SetObjectsWithNullFirstIsNull) {
     AISString* later = AISString::stringWithFormat("later");
     EXPECT_EQ(AISArray::setObjects(nullptr), nullptr);

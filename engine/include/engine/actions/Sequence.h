@@ -6,10 +6,9 @@
 // the part that is running.
 
 #include <engine/actions/ActionInterval.h>
-#include <engine/actions/ActionList.h>
+#include <engine/base/NullTerminatedList.h>
 #include <engine/base/Ref.h>
 
-#include <cstdarg>
 #include <vector>
 
 namespace engine {
@@ -19,9 +18,8 @@ public:
     // Sequence::create(a, b, c, nullptr): the parts up to the first null. Null when there are none.
     template <class... Rest>
     static Sequence* create(FiniteTimeAction* first, Rest... rest) {
-        return create(detail::actionsUpToNull(first, rest...));
+        return create(detail::upToNull<FiniteTimeAction>(first, rest...));
     }
-    static Sequence* createWithVariableList(FiniteTimeAction* first, std::va_list rest);
     // Null entries are skipped; null when no part is left.
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
     static Sequence* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);

@@ -3,10 +3,9 @@
 // (update(1), stop()) at its own end and the target keeps its end state for the rest of the time.
 
 #include <engine/actions/ActionInterval.h>
-#include <engine/actions/ActionList.h>
+#include <engine/base/NullTerminatedList.h>
 #include <engine/base/Ref.h>
 
-#include <cstdarg>
 #include <vector>
 
 namespace engine {
@@ -16,9 +15,8 @@ public:
     // Spawn::create(a, b, nullptr): the parts up to the first null. Null when there are none.
     template <class... Rest>
     static Spawn* create(FiniteTimeAction* first, Rest... rest) {
-        return create(detail::actionsUpToNull(first, rest...));
+        return create(detail::upToNull<FiniteTimeAction>(first, rest...));
     }
-    static Spawn* createWithVariableList(FiniteTimeAction* first, std::va_list rest);
     // Null entries are skipped; null when no part is left.
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
     static Spawn* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);

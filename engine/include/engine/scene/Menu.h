@@ -3,6 +3,7 @@
 // takes touches as a swallowing targeted handler: a touch that begins on an enabled, visible item
 // selects it, moving across items moves the selection, and the item fires when the touch ends on it.
 
+#include <engine/base/NullTerminatedList.h>
 #include <engine/base/Ref.h>
 #include <engine/scene/Layer.h>
 
@@ -18,8 +19,11 @@ public:
     static constexpr float kDefaultPadding = 5;
 
     static Menu* create();
-    // Items up to a terminating nullptr.
-    static Menu* create(MenuItem* first, ...);
+    // Items up to a terminating nullptr: create(a, b, nullptr).
+    template <class... Rest>
+    static Menu* create(MenuItem* first, Rest... rest) {
+        return createWithArray(detail::upToNull<MenuItem>(first, rest...));
+    }
     static Menu* createWithArray(const std::vector<MenuItem*>& items);
     static Menu* createWithItem(MenuItem* item);
 

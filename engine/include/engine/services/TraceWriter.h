@@ -22,6 +22,8 @@ public:
     static std::unique_ptr<TraceWriter> open(const std::string& path, std::function<double()> clock);
 
     void write(std::string_view kind, std::string_view fields);
+    // Empty while every line has reached the file; else why the first one did not (a full disk).
+    std::string writeError() const;
 
 private:
     struct FileCloser {
@@ -29,8 +31,9 @@ private:
     };
     TraceWriter(std::FILE* file, std::function<double()> clock);
 
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::unique_ptr<std::FILE, FileCloser> file_;
+    std::string writeError_;
     std::function<double()> clock_;
     Events::Subscription subscription_;  // last: stops deliveries before the file closes
 };
