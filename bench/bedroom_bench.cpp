@@ -37,7 +37,7 @@ void BM_BedroomBuildWarm(benchmark::State& state) {
     buildRoom();
     for (auto _ : state) buildRoom();
 }
-BENCHMARK(BM_BedroomBuildWarm)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BedroomBuildWarm)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 void BM_BedroomBuildCold(benchmark::State& state) {
     Harness harness(benchOptions());
@@ -54,7 +54,7 @@ void BM_BedroomBuildCold(benchmark::State& state) {
         buildRoom();
     }
 }
-BENCHMARK(BM_BedroomBuildCold)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BedroomBuildCold)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 void BM_BedroomFrameMidDrag(benchmark::State& state) {
     Harness harness(benchOptions());
@@ -77,7 +77,7 @@ void BM_BedroomFrameMidDrag(benchmark::State& state) {
     }
     harness.touchUp(60, y);
 }
-BENCHMARK(BM_BedroomFrameMidDrag)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BedroomFrameMidDrag)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 }  // namespace
 

@@ -154,7 +154,7 @@ void BM_DrawBusyScreenOffscreen(benchmark::State& state) {
 BENCHMARK(BM_DrawBusyScreenOffscreen)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+    ->DisplayAggregatesOnly(true);
 
 }  // namespace
 

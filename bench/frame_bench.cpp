@@ -28,11 +28,12 @@ using namespace engine;
 
 constexpr float kFrame = 1.0f / 60;
 
-Scene* buildBusyScene() {
+// load 1 is the base scene; load N has N times its sprites, particle systems and menus.
+Scene* buildBusyScene(int load) {
     Scene* scene = Scene::create();
     Layer* layer = Layer::create();
     scene->addChild(layer);
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 300 * load; ++i) {
         Sprite* sprite = Sprite::create("bench-sprite.png");
         sprite->setPosition(static_cast<float>(i % 20) * 16, static_cast<float>(i / 20) * 32);
         auto* sequence = Sequence::create(MoveBy::create(0.5f, Vec2(10, 5)), ScaleTo::create(0.5f, 1.5f),
@@ -41,7 +42,7 @@ Scene* buildBusyScene() {
         sprite->runAction(RepeatForever::create(sequence));
         layer->addChild(sprite);
     }
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4 * load; ++i) {
         ParticleSystem* particles = ParticleSystem::createWithTotalParticles(100);
         ParticleConfig config = particles->config();
         config.lifespan = 1;
@@ -50,13 +51,13 @@ Scene* buildBusyScene() {
         config.gravity = Vec2(0, -30);
         config.emissionRate = 100;
         particles->setConfig(config);
-        particles->setPosition(80.0f * static_cast<float>(i + 1), 240);
+        particles->setPosition(80.0f * static_cast<float>(i % 4 + 1), 240);
         layer->addChild(particles);
         particles->resetSystem();
     }
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < 50 * load; ++i) {
         MenuItemImage* item = MenuItemImage::create("bench-item.png", "bench-item.png");
-        item->setPosition(static_cast<float>(i % 10) * 30 - 150, static_cast<float>(i / 10) * 40 - 100);
+        item->setPosition(static_cast<float>(i % 10) * 30 - 150, static_cast<float>(i / 10 % 5) * 40 - 100);
         layer->addChild(Menu::create(item, nullptr));
     }
     return scene;
@@ -64,13 +65,13 @@ Scene* buildBusyScene() {
 
 class BusyScene {
 public:
-    BusyScene() {
+    explicit BusyScene(int load) {
         setLogToStandardError(false);
         Director* director = Director::getInstance();
         director->setFrameSize(640, 960);
         director->setDesignResolutionSize(320, 480);
         director->setRenderer(&renderer_);
-        director->runWithScene(buildBusyScene());
+        director->runWithScene(buildBusyScene(load));
         // Let every particle system fill up and every sequence cycle once.
         for (int i = 0; i < 240; ++i) director->tick(kFrame);
     }
@@ -82,7 +83,7 @@ private:
 };
 
 void BM_BusyFrame(benchmark::State& state) {
-    BusyScene scene;
+    BusyScene scene(static_cast<int>(state.range(0)));
     std::size_t frames = 0;
     const std::size_t before = bench_support::allocationCount();
     for (auto _ : state) {
@@ -93,7 +94,13 @@ void BM_BusyFrame(benchmark::State& state) {
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(after - before) / static_cast<double>(frames ? frames : 1));
 }
-BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BusyFrame)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(16)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly(true);
 
 }  // namespace
 

@@ -42,7 +42,7 @@ void BM_MainMenuWithLanguagePopupDraw(benchmark::State& state) {
 BENCHMARK(BM_MainMenuWithLanguagePopupDraw)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+    ->DisplayAggregatesOnly(true);
 
 }  // namespace
 
