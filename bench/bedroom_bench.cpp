@@ -1,20 +1,16 @@
-// The bedroom: its build with warm and with cold caches, and one frame (update and draw off-screen at
-// 640 x 960) while the comb is dragged with every piece of dirt still on the animal.
+// The bedroom's build with warm and with cold caches (its frames are in scenes_bench).
 
 #include "app/GameState.h"
 #include "bedroom/badroomview.h"
 #include "toolkit/AISNavigation.h"
 
 #include <engine/base/Director.h>
-#include <engine/render/SdlRenderer.h>
 #include <engine/resources/SpriteFrameCache.h>
 #include <engine/resources/TextureCache.h>
 #include <engine/scene/Scene.h>
 #include <engine/testing/Harness.h>
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
@@ -55,29 +51,6 @@ void BM_BedroomBuildCold(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BedroomBuildCold)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
-
-void BM_BedroomFrameMidDrag(benchmark::State& state) {
-    Harness harness(benchOptions());
-    char_selected = 1;
-    buildRoom();
-    harness.advance(1.5f);
-    // The comb held over the room's left edge, away from every hair.
-    harness.touchDown(120, 200);
-    harness.step();
-    std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createOffscreen(640, 960);
-    Director* director = Director::getInstance();
-    float y = 600;
-    for (auto _ : state) {
-        y = y == 600 ? 601 : 600;
-        harness.touchMove(60, y);
-        director->tick(Harness::kFrame);
-        renderer->beginFrame(Color4B{0, 0, 0, 255});
-        director->drawScene(*renderer);
-        renderer->endFrame();
-    }
-    harness.touchUp(60, y);
-}
-BENCHMARK(BM_BedroomFrameMidDrag)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 }  // namespace
 
