@@ -13,6 +13,7 @@ enum class Setting {
     FeedbackEndpoint,   // QUILLAMORE_FEEDBACK_ENDPOINT
     FeedbackNamespace,  // QUILLAMORE_FEEDBACK_NAMESPACE
     AdUnitId,           // QUILLAMORE_AD_UNIT_ID
+    FeedbackShake,      // QUILLAMORE_FEEDBACK_SHAKE
 };
 
 // The environment variable's value when it is set, else the build's default.

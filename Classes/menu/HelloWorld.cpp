@@ -3,6 +3,7 @@
 #include "app/CurrentLanguage.h"
 #include "app/GameState.h"
 #include "app/HostBridge.h"
+#include "app/HttpAnswerLog.h"
 #include "app/Languages.h"
 #include "app/MessageBridge.h"
 #include "menu/Analytics.h"
@@ -31,7 +32,6 @@
 #include <engine/services/Log.h>
 #include <engine/services/Services.h>
 
-#include <cstdio>
 #include <string>
 
 namespace quillamore {
@@ -383,31 +383,15 @@ void HelloWorld::sendAnalyticsHit() {
 void HelloWorld::onHttpRequestCompleted(engine::HttpClient* client, engine::HttpResponse* response) {
     (void)client;
     if (!response) return;
-    const engine::HttpRequest* request = response->getHttpRequest();
-    const std::string tag = request ? request->getTag() : std::string();
-    if (!tag.empty()) engine::log("%s completed", tag.c_str());
-
-    const int statusCode = static_cast<int>(response->getResponseCode());
-    char statusString[64];
-    std::snprintf(statusString, sizeof statusString, "HTTP Status Code: %d, tag = %s", statusCode,
-                  tag.c_str());
-    engine::log("response code: %d", statusCode);
-    engine::log("response code: %s", statusString);
-
-    if (statusCode == 200) {
+    if (logAnswerStatus(*response) == 200) {
         engine::services().platform().showMessageBox("sucess", "message");
         engine::log("Success. Thank You");
     }
     if (!response->isSucceed()) {
-        engine::log("response failed");
-        engine::log("error buffer: %s", response->getErrorBuffer().c_str());
+        logTransferFailure(*response);
         return;
     }
-    const std::vector<char>& body = response->getResponseData();
-    std::fputs("Http Test, dump data: ", stdout);
-    if (!body.empty()) std::fwrite(body.data(), 1, body.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    dumpAnswerBody(*response);
 }
 
 }  // namespace quillamore

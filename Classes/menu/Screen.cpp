@@ -1,5 +1,7 @@
 #include "menu/Screen.h"
 
+#include "app/Settings.h"
+#include "feedback/FeedBackForm.h"
 #include "toolkit/AISImage.h"
 
 #include <engine/input/Touch.h>
@@ -8,7 +10,9 @@
 namespace quillamore {
 
 void addSceneExtras(engine::Scene* scene) {
-    (void)scene;
+    // The feedback screen asks a child for an e-mail address, so only test and QA builds carry it.
+    if (setting(Setting::FeedbackShake) != "1") return;
+    if (FeedBackForm* detector = FeedBackForm::create()) scene->addChild(detector);
 }
 
 bool firstTouchLocation(const std::vector<engine::Touch*>& touches, engine::Vec2& location) {

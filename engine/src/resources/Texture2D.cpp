@@ -50,6 +50,11 @@ Texture2D* Texture2D::createWithPixels(const std::uint8_t* rgba, int width, int 
     return createWithSurface(std::move(surface), std::move(key));
 }
 
+Texture2D* Texture2D::createWithPngFileAt(const std::string& path) {
+    if (readPngHeader(path).status != PngHeader::Status::Ok) return nullptr;
+    return createWithSurface(SurfacePtr(IMG_Load(path.c_str())), path);
+}
+
 RefPtr<Texture2D> Texture2D::load(const std::string& file) {
     auto* texture = new Texture2D();
     texture->init(file);

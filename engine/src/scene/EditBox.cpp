@@ -116,7 +116,8 @@ bool EditBox::containsWorldPoint(Vec2 point) const {
 }
 
 bool EditBox::touchBegan(Touch* touch) {
-    return isRunning() && isVisibleWithAncestors() && containsWorldPoint(touch->getLocation());
+    return touchEnabled_ && isRunning() && isVisibleWithAncestors() &&
+           containsWorldPoint(touch->getLocation());
 }
 
 void EditBox::touchEnded(Touch* touch) {

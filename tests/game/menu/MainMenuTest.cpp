@@ -1,5 +1,6 @@
 #include "../../engine/services/LoopbackServer.h"
 #include "MenuTestAssets.h"
+#include "ScopedEnv.h"
 #include "app/GameState.h"
 #include "app/MessageBridge.h"
 #include "menu/Analytics.h"
@@ -62,24 +63,6 @@ constexpr const char* kExpectedQuery =
     "v=1&ul=en-us&t=appview&sr=320x480&an=Quillamore&a=123456789&tid=UA-12345678-9"
     "&aid=com.halvorix.android.quillamore&cid=QuillamoreUA-12345678-9&_u=.sB&av=1.2"
     "&_v=ma1b3&cd=Start%20Screen&qt=2500&z=185";
-
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 class MainMenuTest : public ::testing::Test {
 protected:

@@ -22,6 +22,9 @@ public:
     static Texture2D* createWithSurface(SurfacePtr surface, std::string key = {});
     // rgba: width * height * 4 bytes, rows top first.
     static Texture2D* createWithPixels(const std::uint8_t* rgba, int width, int height, std::string key = {});
+    // A PNG file at a full path outside the asset folder (pictures the game saved itself), decoded at
+    // once. Null when it is missing, not a complete PNG or cannot be decoded.
+    static Texture2D* createWithPngFileAt(const std::string& path);
     // The same as createWithFile, owned by the returned pointer alone (for caches).
     static RefPtr<Texture2D> load(const std::string& file);
 

@@ -101,6 +101,10 @@ public:
     void endEditing();
     bool isEditing() const { return editing_; }
 
+    // While off, taps on the box neither begin editing nor stop at it; typing is untouched.
+    void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
+    bool isTouchEnabled() const { return touchEnabled_; }
+
     void onEnter() override;
     void onExit() override;
 
@@ -141,6 +145,7 @@ private:
     int maxLength_ = kUnlimitedLength;
     EditBoxDelegate* delegate_ = nullptr;
     bool editing_ = false;
+    bool touchEnabled_ = true;
     bool touchRegistered_ = false;
     // Made on the first draw: a box that is never shown loads nothing.
     RefPtr<Texture2D> background_;

@@ -1,0 +1,18 @@
+#pragma once
+// UTF-8 one code point at a time, for code that must turn any bytes into well-formed text.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+inline constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+// One code point from text[i] (i < text.size()), advancing i past it. A malformed sequence (a stray
+// or truncated one, an overlong form, a surrogate, past U+10FFFF) gives kReplacementCharacter and
+// advances past what was read of it.
+char32_t decodeUtf8(std::string_view text, std::size_t& i);
+void appendUtf8(std::string& out, char32_t c);
+
+}  // namespace engine
