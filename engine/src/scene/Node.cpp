@@ -83,8 +83,7 @@ void Node::insertChild(Node* child, int zOrder) {
     childrenDirty_ = true;
 }
 
-void Node::sortChildren() const {
-    if (!childrenDirty_) return;
+void Node::sortChildrenNow() const {
     // Order of arrival is unique, so an unstable sort gives the stable order without a buffer.
     std::sort(children_.begin(), children_.end(), [](const Node* l, const Node* r) {
         return l->zOrder_ != r->zOrder_ ? l->zOrder_ < r->zOrder_ : l->orderOfArrival_ < r->orderOfArrival_;
@@ -286,8 +285,7 @@ void Node::resumeSchedulerAndActions() {
 
 // --- transforms
 
-AffineTransform Node::nodeToParentTransform() const {
-    if (!transformDirty_) return transform_;
+AffineTransform Node::updateTransform() const {
     const Vec2 ap = getAnchorPointInPoints();
     float x = position_.x, y = position_.y;
     if (ignoreAnchorForPosition_) {
@@ -324,7 +322,7 @@ Rect Node::boundingBox() const {
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld, float parentOpacity) {
     if (!visible_) return;
     const AffineTransform world = parentToWorld.concat(nodeToParentTransform());
-    const float opacity = parentOpacity * (static_cast<float>(opacity_) / 255.0f);
+    const float opacity = parentOpacity * (static_cast<float>(opacity_) * (1.0f / 255.0f));
     const float childOpacity = cascadeOpacity_ ? opacity : parentOpacity;
     sortChildren();
     std::size_t i = 0;

@@ -250,10 +250,12 @@ Vec2 ParticleSystem::particlePosition(std::size_t i) const {
 
 void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld, float opacity) {
     if (count_ == 0) return;
-    // Free and relative particles stay at their emission point as the emitter moves away.
-    AffineTransform toNode;
-    if (config_.positionType == ParticlePositionType::Free) toNode = worldToNodeTransform();
-    if (config_.positionType == ParticlePositionType::Relative) toNode = parentToNodeTransform();
+    // Free and relative particles stay at their emission point as the emitter moves away: the
+    // emission point goes to the world through `emitted` (for free particles it was recorded in
+    // world space already), the particle's own offset through the node's linear part.
+    AffineTransform emitted;
+    if (config_.positionType == ParticlePositionType::Relative)
+        emitted = nodeToWorld.concat(parentToNodeTransform());
     const bool grouped = config_.positionType == ParticlePositionType::Grouped;
 
     TexturedQuad quad;
@@ -262,10 +264,11 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld
     quad.blend = config_.blend;
     for (std::size_t i = 0; i < count_; ++i) {
         const Particle& p = particles_[i];
-        const Vec2 at = grouped ? p.pos : p.pos + toNode.apply(p.startPos);
-        const AffineTransform place = AffineTransform::translation(at.x, at.y);
-        quad.nodeToWorld =
-            nodeToWorld.concat(p.rotation == 0 ? place : place.concat(AffineTransform::rotation(p.rotation)));
+        Vec2 at = nodeToWorld.apply(p.pos);
+        if (!grouped) at = at + emitted.apply(p.startPos) - Vec2(nodeToWorld.tx, nodeToWorld.ty);
+        quad.nodeToWorld = {nodeToWorld.a, nodeToWorld.b, nodeToWorld.c, nodeToWorld.d, at.x, at.y};
+        if (p.rotation != 0)
+            quad.nodeToWorld = quad.nodeToWorld.concat(AffineTransform::rotation(p.rotation));
         const float half = p.size / 2;
         quad.local = Rect(-half, -half, p.size, p.size);
         quad.color = Color4B{unitToByte(p.color.r), unitToByte(p.color.g), unitToByte(p.color.b),

@@ -14,7 +14,8 @@ constexpr std::uint8_t roundToByte(float value) {
 
 // A component of 0 to 1, clamped.
 constexpr std::uint8_t unitToByte(float unit) {
-    return roundToByte(std::clamp(unit, 0.0f, 1.0f) * 255.0f);
+    const float value = unit <= 0 ? 0.0f : unit >= 1 ? 255.0f : unit * 255.0f;
+    return static_cast<std::uint8_t>(static_cast<double>(value) + 0.5);
 }
 
 }  // namespace engine

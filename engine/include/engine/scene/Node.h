@@ -163,7 +163,7 @@ public:
     void resumeSchedulerAndActions();
 
     // --- transforms
-    AffineTransform nodeToParentTransform() const;
+    AffineTransform nodeToParentTransform() const { return transformDirty_ ? updateTransform() : transform_; }
     AffineTransform parentToNodeTransform() const { return nodeToParentTransform().inverted(); }
     AffineTransform nodeToWorldTransform() const;
     AffineTransform worldToNodeTransform() const { return nodeToWorldTransform().inverted(); }
@@ -195,7 +195,11 @@ protected:
 
 private:
     void insertChild(Node* child, int zOrder);
-    void sortChildren() const;
+    void sortChildren() const {
+        if (childrenDirty_) sortChildrenNow();
+    }
+    void sortChildrenNow() const;
+    AffineTransform updateTransform() const;
     void detachChild(Node* child, bool cleanup);
 
     Vec2 position_;
