@@ -1,7 +1,7 @@
 // One frame of each real scene, built by the game's own scene builders over the generated art:
 // its update alone, and its update plus its draw off-screen at 640 x 960, with the heap allocations
-// of a steady frame counted. Each scene is one row of the table below: how to reach it, and what a
-// finger does in every frame.
+// counted: per frame on average, and the share of frames that allocate at all. Each scene is one row of the
+// table below: how to reach it, and what a finger does in every frame.
 
 #include "app/GameState.h"
 #include "app/RendererInit.h"
@@ -78,6 +78,7 @@ const SceneRow kScenes[] = {
 void runScene(benchmark::State& state, const SceneRow& row, bool draw) {
     Harness::Options options;
     options.assetFolder = QUILLAMORE_BENCH_ASSETS;
+    options.recordEvents = false;
     Harness harness(options);
     row.reach(harness);
     std::unique_ptr<SdlRenderer> renderer = draw ? SdlRenderer::createOffscreen(640, 960) : nullptr;

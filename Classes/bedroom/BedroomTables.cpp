@@ -75,6 +75,11 @@ const std::array<ToolRow, kToolCount> kTools{{
     {"bedroomEarcleainer-Button.png", {640, 200}, "bedroomEarcleainer-Use-Zoom-Out.png"},
 }};
 
+const std::array<const char*, kGermCount> kGermPictures{"Guams (1).png", "Guams (2).png", "Guams (3).png",
+                                                        "Guams (4).png"};
+const std::array<const char*, kGermCount> kGermWobblePictures{"Guams (1) - Copy.png", "Guams (2) - Copy.png",
+                                                              "Guams (3) - Copy.png", "Guams (4) - Copy.png"};
+
 const std::array<engine::Vec2, kWipedDustCount> kEarDust{{
     {200, 670},
     {450, 710},

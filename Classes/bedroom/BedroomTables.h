@@ -56,6 +56,10 @@ struct AnimalLayout {
 // The layout of animal 1 to 4; anything else gets the first animal's.
 const AnimalLayout& animalLayout(int animal);
 
+// The germs' two pictures, swapped every second while they wobble.
+extern const std::array<const char*, kGermCount> kGermPictures;
+extern const std::array<const char*, kGermCount> kGermWobblePictures;
+
 // Design positions of ear dust 1 to 6 in the ear close-up (dust 7 stays at the close-up's origin).
 extern const std::array<engine::Vec2, kWipedDustCount> kEarDust;
 

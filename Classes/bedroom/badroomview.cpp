@@ -100,8 +100,8 @@ void badroomview::buildDirt() {
     const bool germsDone = badroomingry[kGermRemover] == 1;
     for (int i = 0; i < kGermCount; ++i) {
         const engine::Vec2 at = germsDone ? kGermGone : layout.germs[static_cast<std::size_t>(i)];
-        germs[static_cast<std::size_t>(i)] = AISImage::imageAdd(
-            body, AISString::stringWithFormat("Guams (%d).png", i + 1)->fetchstring(), at.x, at.y);
+        germs[static_cast<std::size_t>(i)] =
+            AISImage::imageAdd(body, kGermPictures[static_cast<std::size_t>(i)], at.x, at.y);
     }
     for (int i = 0; i < kGermCount; ++i) {
         // With the germs gone the blasts are only placeholders at the body's origin.
@@ -150,10 +150,9 @@ void badroomview::buildToolsInHand() {
 
 void badroomview::anigerms(float) {
     germPicturePhase = germPicturePhase == 0 ? 1 : 0;
-    const char* format = germPicturePhase == 1 ? "Guams (%d) - Copy.png" : "Guams (%d).png";
-    for (int i = 0; i < kGermCount; ++i)
-        if (AISImage* germ = germs[static_cast<std::size_t>(i)])
-            germ->imageChange(AISString::stringWithFormat(format, i + 1)->fetchstring());
+    const auto& pictures = germPicturePhase == 1 ? kGermWobblePictures : kGermPictures;
+    for (std::size_t i = 0; i < germs.size(); ++i)
+        if (AISImage* germ = germs[i]) germ->imageChange(pictures[i]);
 }
 
 // --- tool handling

@@ -95,20 +95,36 @@ std::optional<int> gazeFrame(engine::Vec2 touch, engine::Size window) {
 
 }  // namespace avatar
 
+const Avatar::SheetNames& Avatar::names(avatar::Sheet sheet, int animal) {
+    if (animal != namesAnimal_) {
+        namesAnimal_ = animal;
+        for (std::size_t i = 0; i < names_.size(); ++i) {
+            const auto each = static_cast<avatar::Sheet>(i);
+            const avatar::SheetInfo& info = avatar::sheetInfo(each);
+            names_[i].frameList = avatar::frameListName(each, animal);
+            names_[i].texture = avatar::textureName(each, animal);
+            for (int f = 0; f < info.frameCount; ++f)
+                names_[i].frames[static_cast<std::size_t>(f)] =
+                    avatar::frameName(animal, info.frames[static_cast<std::size_t>(f)]);
+        }
+    }
+    return names_[static_cast<std::size_t>(sheet)];
+}
+
 bool Avatar::loadSheet(avatar::Sheet sheet, int animal) {
     bool& unusable = unusableSheets_[static_cast<std::size_t>(sheet)];
     if (unusable) return false;
     engine::SpriteFrameCache& frames = engine::Director::getInstance()->spriteFrameCache();
-    const std::string list = avatar::frameListName(sheet, animal);
-    const std::string texture = avatar::textureName(sheet, animal);
-    if (texture.empty())
-        frames.addSpriteFramesWithFile(list);
+    const SheetNames& sheetNames = names(sheet, animal);
+    if (sheetNames.texture.empty())
+        frames.addSpriteFramesWithFile(sheetNames.frameList);
     else
-        frames.addSpriteFramesWithFile(list, texture);
+        frames.addSpriteFramesWithFile(sheetNames.frameList, sheetNames.texture);
     const avatar::SheetInfo& info = avatar::sheetInfo(sheet);
     for (int i = 0; i < info.frameCount; ++i)
-        if (!frames.hasSpriteFrame(avatar::frameName(animal, info.frames[static_cast<std::size_t>(i)]))) {
-            engine::log("Avatar: %s lacks frames; it stays unused in this room", list.c_str());
+        if (!frames.hasSpriteFrame(sheetNames.frames[static_cast<std::size_t>(i)])) {
+            engine::log("Avatar: %s lacks frames; it stays unused in this room",
+                        sheetNames.frameList.c_str());
             unusable = true;
             return false;
         }
@@ -127,7 +143,7 @@ void Avatar::build(engine::Node* layer, const avatar::Placement& placement, cons
     if (shadow_) shadow_->setScale(sx, sy);
 
     // A frame missing from a damaged sheet shows the engine's "missing" picture instead.
-    const std::string neutral = avatar::frameName(animal, avatar::kNeutralFrame);
+    const std::string& neutral = names(avatar::Sheet::Happy, animal).frames[0];
     body_ = AISImage::imageAddWithSpriteFrameName(neutral.c_str());
     if (!body_) body_ = AISImage::imageAdd(neutral.c_str());
     if (!body_) return;
@@ -151,19 +167,20 @@ int Avatar::playExpression(int animal, std::uint32_t random) {
     const avatar::Sheet sheet = avatar::expressionSheet(expression);
     if (!loadSheet(sheet, animal)) return expression;
     const avatar::SheetInfo& info = avatar::sheetInfo(sheet);
+    const SheetNames& sheetNames = names(sheet, animal);
     std::vector<engine::SpriteFrame*> frames;
     for (int i = 0; i < info.frameCount; ++i)
-        frames.push_back(director->spriteFrameCache().spriteFrameByName(
-            avatar::frameName(animal, info.frames[static_cast<std::size_t>(i)])));
+        frames.push_back(
+            director->spriteFrameCache().spriteFrameByName(sheetNames.frames[static_cast<std::size_t>(i)]));
     engine::Animation* animation =
         engine::Animation::createWithSpriteFrames(frames, avatar::kExpressionFrameSeconds);
     if (animation) body_->runAction(engine::Animate::create(animation));
     return expression;
 }
 
-void Avatar::showFrame(int animal, int frame) {
+void Avatar::showFrame(avatar::Sheet sheet, int animal, std::size_t index) {
     engine::SpriteFrameCache& frames = engine::Director::getInstance()->spriteFrameCache();
-    const std::string name = avatar::frameName(animal, frame);
+    const std::string& name = names(sheet, animal).frames[index];
     if (frames.hasSpriteFrame(name)) body_->setDisplayFrame(frames.spriteFrameByName(name));
 }
 
@@ -171,15 +188,17 @@ void Avatar::lookAt(int animal, engine::Vec2 touch, engine::Size window) {
     if (!avatar::isAnimal(animal) || !body_) return;
     const bool usable = loadSheet(avatar::Sheet::LookingAround, animal);
     body_->stopAllActions();
+    const int firstGazeFrame = avatar::sheetInfo(avatar::Sheet::LookingAround).frames[0];
     if (const std::optional<int> frame = avatar::gazeFrame(touch, window); frame && usable)
-        showFrame(animal, *frame);
+        showFrame(avatar::Sheet::LookingAround, animal, static_cast<std::size_t>(*frame - firstGazeFrame));
 }
 
 void Avatar::rest(int animal) {
     if (!avatar::isAnimal(animal) || !body_) return;
     const bool usable = loadSheet(avatar::Sheet::Happy, animal);
     body_->stopAllActions();
-    if (usable) showFrame(animal, avatar::kNeutralFrame);
+    // The neutral pose is the happy sheet's first frame.
+    if (usable) showFrame(avatar::Sheet::Happy, animal, 0);
 }
 
 }  // namespace quillamore

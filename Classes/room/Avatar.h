@@ -81,14 +81,23 @@ public:
     engine::Sprite* shadow() const { return shadow_; }
 
 private:
+    // One sheet's file and frame names for the animal, made once: the gaze runs at every move.
+    struct SheetNames {
+        std::string frameList, texture;
+        std::array<std::string, 7> frames;  // in the order of avatar::SheetInfo::frames
+    };
+    const SheetNames& names(avatar::Sheet sheet, int animal);
     // Loads the sheet's frame list (and texture) into the frame cache again, as every use does; a
     // sheet found unusable once is not tried again in this visit, so a damaged file logs once.
     bool loadSheet(avatar::Sheet sheet, int animal);
-    void showFrame(int animal, int frame);
+    // Shows frame `index` of the sheet (an index into its frames).
+    void showFrame(avatar::Sheet sheet, int animal, std::size_t index);
 
     engine::Sprite* body_ = nullptr;
     engine::Sprite* shadow_ = nullptr;
     std::array<bool, 8> unusableSheets_{};  // by avatar::Sheet
+    int namesAnimal_ = 0;
+    std::array<SheetNames, 8> names_;  // by avatar::Sheet, for namesAnimal_
 };
 
 }  // namespace quillamore

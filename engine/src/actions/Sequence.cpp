@@ -21,7 +21,11 @@ bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
         total += action->getDuration();
     }
     if (actions_.empty()) return false;
-    return initWithDuration(static_cast<float>(total));
+    if (!initWithDuration(static_cast<float>(total))) return false;
+    const double tolerance = boundaryTolerance(duration_);
+    for (std::size_t i = 0; i < actions_.size(); ++i)
+        ends_.push_back(starts_[i] + actions_[i]->getDuration() - tolerance);
+    return true;
 }
 
 void Sequence::startWithTarget(Node* target) {
@@ -39,7 +43,6 @@ void Sequence::stop() {
 void Sequence::update(float t) {
     if (!target_) return;
     const double now = static_cast<double>(t) * duration_;
-    const double tolerance = boundaryTolerance(duration_);
     while (running_ < actions_.size()) {
         FiniteTimeAction* part = actions_[running_].get();
         if (!runningStarted_) {
@@ -51,7 +54,7 @@ void Sequence::update(float t) {
         const bool last = running_ + 1 == actions_.size();
         // The last part is left running (and stopped with the sequence) so that an overshooting
         // ease can carry it past its end and back; an instant part has nothing to carry.
-        if (now >= start + length - tolerance && (!last || length <= 0)) {
+        if (now >= ends_[running_] && (!last || length <= 0)) {
             part->update(1);
             if (!target_) return;  // a callback in the part stopped this sequence
             part->stop();

@@ -7,16 +7,6 @@ namespace engine {
 
 Ref::~Ref() = default;
 
-void Ref::retain() {
-    assert(referenceCount_ > 0 && "retain of a released object");
-    ++referenceCount_;
-}
-
-void Ref::release() {
-    assert(referenceCount_ > 0 && "release of a released object");
-    if (--referenceCount_ == 0) delete this;
-}
-
 Ref* Ref::autorelease() {
     AutoreleasePool::current().add(this);
     return this;

@@ -12,6 +12,29 @@ bool goesBefore(const Info& newcomer, const Info& existing) {
 }
 }  // namespace
 
+class TouchDispatcher::BufferLease {
+public:
+    explicit BufferLease(TouchDispatcher& dispatcher) : dispatcher_(dispatcher) {
+        if (dispatcher.buffersInUse_ == dispatcher.buffers_.size())
+            dispatcher.buffers_.push_back(std::make_unique<Buffers>());
+        buffers_ = dispatcher.buffers_[dispatcher.buffersInUse_++].get();
+        buffers_->touches.clear();
+        buffers_->unswallowed.clear();
+    }
+    ~BufferLease() {
+        buffers_->touches.clear();
+        --dispatcher_.buffersInUse_;
+    }
+    BufferLease(const BufferLease&) = delete;
+    BufferLease& operator=(const BufferLease&) = delete;
+    Buffers& operator*() const { return *buffers_; }
+    Buffers* operator->() const { return buffers_; }
+
+private:
+    TouchDispatcher& dispatcher_;
+    Buffers* buffers_;
+};
+
 TouchDispatcher::TouchDispatcher()
     : targeted_(goesBefore<TargetedInfo>), standard_(goesBefore<StandardInfo>) {}
 
@@ -37,67 +60,70 @@ void TouchDispatcher::removeAllDelegates() {
     standard_.clear();
 }
 
-void TouchDispatcher::touchesBegan(const std::vector<TouchPoint>& points) {
+void TouchDispatcher::touchesBegan(std::span<const TouchPoint> points) {
     // A finger whose end never arrived is cancelled first, so that whoever tracks it lets go.
-    std::vector<RefPtr<Touch>> stale;
-    for (const TouchPoint& point : points) {
-        if (auto it = touches_.find(point.id); it != touches_.end()) {
-            stale.push_back(it->second);
-            touches_.erase(it);
+    {
+        BufferLease stale(*this);
+        for (const TouchPoint& point : points) {
+            if (auto it = touches_.find(point.id); it != touches_.end()) {
+                stale->touches.push_back(it->second);
+                touches_.erase(it);
+            }
         }
+        dispatch(Phase::Cancelled, stale->touches);
+        for (const auto& touch : stale->touches) forgetClaims(touch.get());
     }
-    dispatch(Phase::Cancelled, stale);
-    for (const auto& touch : stale) forgetClaims(touch.get());
 
-    std::vector<RefPtr<Touch>> began;
+    BufferLease began(*this);
     for (const TouchPoint& point : points) {
         RefPtr<Touch> touch(Touch::create(point.id, point.location));
         touches_[point.id] = touch;
-        began.push_back(touch);
+        began->touches.push_back(touch);
     }
-    dispatch(Phase::Began, began);
+    dispatch(Phase::Began, began->touches);
 }
 
-void TouchDispatcher::touchesMoved(const std::vector<TouchPoint>& points) {
-    std::vector<RefPtr<Touch>> moved;
+void TouchDispatcher::touchesMoved(std::span<const TouchPoint> points) {
+    BufferLease moved(*this);
     for (const TouchPoint& point : points) {
         auto it = touches_.find(point.id);
         if (it == touches_.end()) continue;
         it->second->moveTo(point.location);
-        moved.push_back(it->second);
+        moved->touches.push_back(it->second);
     }
-    dispatch(Phase::Moved, moved);
+    dispatch(Phase::Moved, moved->touches);
 }
 
-void TouchDispatcher::touchesEnded(const std::vector<TouchPoint>& points) {
-    std::vector<RefPtr<Touch>> ended;
+void TouchDispatcher::touchesEnded(std::span<const TouchPoint> points) {
+    BufferLease ended(*this);
     for (const TouchPoint& point : points) {
         auto it = touches_.find(point.id);
         if (it == touches_.end()) continue;
         it->second->moveTo(point.location);
-        ended.push_back(it->second);
+        ended->touches.push_back(it->second);
         touches_.erase(it);
     }
-    dispatch(Phase::Ended, ended);
-    for (const auto& touch : ended) forgetClaims(touch.get());
+    dispatch(Phase::Ended, ended->touches);
+    for (const auto& touch : ended->touches) forgetClaims(touch.get());
 }
 
-void TouchDispatcher::touchesCancelled(const std::vector<TouchPoint>& points) {
-    std::vector<RefPtr<Touch>> cancelled;
+void TouchDispatcher::touchesCancelled(std::span<const TouchPoint> points) {
+    BufferLease cancelled(*this);
     for (const TouchPoint& point : points) {
         auto it = touches_.find(point.id);
         if (it == touches_.end()) continue;
         it->second->moveTo(point.location);
-        cancelled.push_back(it->second);
+        cancelled->touches.push_back(it->second);
         touches_.erase(it);
     }
-    dispatch(Phase::Cancelled, cancelled);
-    for (const auto& touch : cancelled) forgetClaims(touch.get());
+    dispatch(Phase::Cancelled, cancelled->touches);
+    for (const auto& touch : cancelled->touches) forgetClaims(touch.get());
 }
 
 void TouchDispatcher::dispatch(Phase phase, const std::vector<RefPtr<Touch>>& touches) {
     if (touches.empty()) return;
-    std::vector<Touch*> unswallowed;
+    BufferLease lease(*this);
+    std::vector<Touch*>& unswallowed = lease->unswallowed;
     for (const auto& touch : touches)
         if (!dispatchTargeted(phase, touch.get())) unswallowed.push_back(touch.get());
     if (unswallowed.empty()) return;

@@ -6,13 +6,17 @@ namespace engine {
 
 TextureCache::~TextureCache() = default;
 
-Texture2D* TextureCache::addImage(const std::string& file) {
+Texture2D* TextureCache::addImage(std::string_view file) {
     auto it = textures_.find(file);
-    if (it == textures_.end()) it = textures_.emplace(file, Texture2D::load(file)).first;
+    if (it == textures_.end()) {
+        std::string name(file);
+        RefPtr<Texture2D> texture = Texture2D::load(name);
+        it = textures_.emplace(std::move(name), std::move(texture)).first;
+    }
     return it->second.get();
 }
 
-Texture2D* TextureCache::textureForKey(const std::string& name) const {
+Texture2D* TextureCache::textureForKey(std::string_view name) const {
     const auto it = textures_.find(name);
     return it == textures_.end() ? nullptr : it->second.get();
 }
@@ -26,7 +30,7 @@ void TextureCache::removeUnusedTextures() {
 }
 
 void TextureCache::removeTextureForKey(const std::string& name) {
-    textures_.erase(name);
+    if (const auto it = textures_.find(name); it != textures_.end()) textures_.erase(it);
 }
 
 void TextureCache::removeTexture(Texture2D* texture) {

@@ -22,24 +22,48 @@ Sinks& sinks() {
 
 std::atomic<bool> toStandardError{true};
 
-std::string formatLine(const char* format, va_list args) {
+void formatLine(std::string& line, const char* format, va_list args) {
     va_list measure;
     va_copy(measure, args);
     const int length = std::vsnprintf(nullptr, 0, format, measure);
     va_end(measure);
-    if (length <= 0) return {};
-    std::string line(static_cast<std::size_t>(length), '\0');
+    if (length <= 0) {
+        line.clear();
+        return;
+    }
+    line.resize(static_cast<std::size_t>(length));
     // The string owns length + 1 bytes (its terminator), which is what vsnprintf writes.
     std::vsnprintf(line.data(), line.size() + 1, format, args);
-    return line;
 }
+
+// Each thread formats into a line it keeps, so steady logging allocates nothing; a sink that logs
+// while a line is delivered gets a line of its own.
+class LineBuffer {
+public:
+    LineBuffer() : line_(depth_ < kKept ? kept_[depth_] : extra_) { ++depth_; }
+    ~LineBuffer() { --depth_; }
+    LineBuffer(const LineBuffer&) = delete;
+    LineBuffer& operator=(const LineBuffer&) = delete;
+    std::string& line() { return line_; }
+
+private:
+    static constexpr int kKept = 2;
+    static thread_local std::string kept_[kKept];
+    static thread_local int depth_;
+    std::string extra_;
+    std::string& line_;
+};
+thread_local std::string LineBuffer::kept_[LineBuffer::kKept];
+thread_local int LineBuffer::depth_ = 0;
 
 }  // namespace
 
 void log(const char* format, ...) {
+    LineBuffer buffer;
+    std::string& line = buffer.line();
     va_list args;
     va_start(args, format);
-    const std::string line = formatLine(format, args);
+    formatLine(line, format, args);
     va_end(args);
 
     sinks().withLock([&] {

@@ -44,7 +44,7 @@ Harness::Harness() : Harness(Options{}) {}
 Harness::Harness(Options options) : options_(std::move(options)) {
     Director::destroyInstance();
     setLogToStandardError(false);
-    events_ = std::make_unique<EventRecorder>();
+    if (options_.recordEvents) events_ = std::make_unique<EventRecorder>();
     writableFolder_ = options_.writableFolder;
     if (writableFolder_.empty()) {
         writableFolder_ = makeTemporaryFolder();

@@ -2,6 +2,7 @@
 // Intrusive reference counting. An object starts with one reference owned by whoever created it;
 // autorelease() hands that reference to the current pool, which releases it after the frame.
 
+#include <cassert>
 #include <cstddef>
 #include <utility>
 
@@ -12,8 +13,15 @@ public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
 
-    void retain();
-    void release();
+    // Inline: every frame retains and releases each running action.
+    void retain() {
+        assert(referenceCount_ > 0 && "retain of a released object");
+        ++referenceCount_;
+    }
+    void release() {
+        assert(referenceCount_ > 0 && "release of a released object");
+        if (--referenceCount_ == 0) delete this;
+    }
     Ref* autorelease();
     unsigned referenceCount() const { return referenceCount_; }
 

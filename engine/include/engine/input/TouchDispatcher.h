@@ -13,6 +13,8 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -36,10 +38,22 @@ public:
     void removeDelegate(const StandardTouchDelegate* delegate);
     void removeAllDelegates();
 
-    void touchesBegan(const std::vector<TouchPoint>& points);
-    void touchesMoved(const std::vector<TouchPoint>& points);
-    void touchesEnded(const std::vector<TouchPoint>& points);
-    void touchesCancelled(const std::vector<TouchPoint>& points);
+    void touchesBegan(std::span<const TouchPoint> points);
+    void touchesMoved(std::span<const TouchPoint> points);
+    void touchesEnded(std::span<const TouchPoint> points);
+    void touchesCancelled(std::span<const TouchPoint> points);
+    void touchesBegan(const std::vector<TouchPoint>& points) {
+        touchesBegan(std::span<const TouchPoint>(points));
+    }
+    void touchesMoved(const std::vector<TouchPoint>& points) {
+        touchesMoved(std::span<const TouchPoint>(points));
+    }
+    void touchesEnded(const std::vector<TouchPoint>& points) {
+        touchesEnded(std::span<const TouchPoint>(points));
+    }
+    void touchesCancelled(const std::vector<TouchPoint>& points) {
+        touchesCancelled(std::span<const TouchPoint>(points));
+    }
 
     bool isDispatching() const { return targeted_.isWalking() || standard_.isWalking(); }
     std::size_t targetedHandlerCount() const { return targeted_.size(); }
@@ -65,6 +79,14 @@ private:
         int priority = 0;
     };
 
+    // Buffers for one dispatch, kept from frame to frame so that steady input allocates nothing;
+    // a dispatch inside a handler's call-back takes the next set.
+    struct Buffers {
+        std::vector<RefPtr<Touch>> touches;
+        std::vector<Touch*> unswallowed;
+    };
+    class BufferLease;
+
     void dispatch(Phase phase, const std::vector<RefPtr<Touch>>& touches);
     // True when a claiming handler swallowed the touch.
     bool dispatchTargeted(Phase phase, Touch* touch);
@@ -73,6 +95,8 @@ private:
     DelegateList<TargetedTouchDelegate, TargetedInfo> targeted_;
     DelegateList<StandardTouchDelegate, StandardInfo> standard_;
     std::map<int, RefPtr<Touch>> touches_;
+    std::vector<std::unique_ptr<Buffers>> buffers_;
+    std::size_t buffersInUse_ = 0;
 };
 
 }  // namespace engine

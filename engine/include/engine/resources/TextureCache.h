@@ -7,7 +7,9 @@
 
 #include <cstddef>
 #include <map>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -19,8 +21,9 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     // Never null: a missing file is cached as the missing texture, so its log line appears once.
-    Texture2D* addImage(const std::string& file);
-    Texture2D* textureForKey(const std::string& name) const;
+    // Looking up a cached picture makes no copy of its name.
+    Texture2D* addImage(std::string_view file);
+    Texture2D* textureForKey(std::string_view name) const;
 
     void removeAllTextures();
     void removeUnusedTextures();
@@ -33,7 +36,7 @@ public:
     std::string describe() const;
 
 private:
-    std::map<std::string, RefPtr<Texture2D>> textures_;
+    std::map<std::string, RefPtr<Texture2D>, std::less<>> textures_;
 };
 
 }  // namespace engine

@@ -30,6 +30,8 @@ public:
         std::string language = "en";
         Size frame{640, 960};
         std::uint32_t seed = 1;
+        // Benchmarks turn this off: recording every event would be most of what they measure.
+        bool recordEvents = true;
     };
 
     Harness();
@@ -39,7 +41,11 @@ public:
     Harness& operator=(const Harness&) = delete;
 
     const std::string& writableFolder() const { return writableFolder_; }
-    EventRecorder& events() { return *events_; }
+    // Records from the start, or (when recordEvents was off) from the first call.
+    EventRecorder& events() {
+        if (!events_) events_ = std::make_unique<EventRecorder>();
+        return *events_;
+    }
     // The recording services installed for this run (a test may replace one through services()).
     RecordingPlatform& platform();
     RecordingHttpClient& http();
