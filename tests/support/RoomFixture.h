@@ -4,6 +4,7 @@
 // an animal, and fingers placed where a child would put them: on a node, or along a path in window
 // points.
 
+#include "TempFolder.h"
 #include "app/GameState.h"
 #include "app/MessageBridge.h"
 #include "toolkit/AISNavigation.h"
@@ -18,6 +19,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +43,26 @@ protected:
     }
 
     engine::Harness& harness() { return *harness_; }
+
+    // The run starts again over a copy of the generated art (as links) in which some files are
+    // damaged (their text replaced by a cut-off frame list) and some are missing.
+    void restartWithBadArt(std::initializer_list<const char*> damaged,
+                           std::initializer_list<const char*> missing) {
+        namespace fs = std::filesystem;
+        harness_.reset();
+        for (const auto& entry : fs::directory_iterator(QUILLAMORE_GENERATED_ASSETS))
+            fs::create_symlink(entry.path(), badArt_.path() / entry.path().filename());
+        for (const char* name : damaged) {
+            fs::remove(badArt_.path() / name);
+            badArt_.write(name, "<plist><dict><key>frames");
+        }
+        for (const char* name : missing) fs::remove(badArt_.path() / name);
+        restoreGameStateAtLoad();
+        MessageBridge::removeAll();
+        engine::Harness::Options options;
+        options.assetFolder = badArt_.path().string();
+        harness_ = std::make_unique<engine::Harness>(options);
+    }
 
     // The room shown for the animal, after its first frame.
     template <class Room>
@@ -114,6 +137,7 @@ protected:
     }
 
     std::unique_ptr<engine::Harness> harness_;
+    test_support::TempFolder badArt_;
 };
 
 }  // namespace quillamore::testing
