@@ -151,6 +151,7 @@ void BM_HospitalBandageTapAfterTaps(benchmark::State& state) {
 BENCHMARK(BM_HospitalBandageTapAfterTaps)
     ->Arg(0)
     ->Arg(100)
+    ->Iterations(200)  // each one rebuilds the room and taps N times first, untimed
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
