@@ -3,14 +3,7 @@
 
 #include "app/GameState.h"
 #include "bedroom/badroomview.h"
-#include "toolkit/AISNavigation.h"
-
-#include <engine/base/Director.h>
-#include <engine/render/SdlRenderer.h>
-#include <engine/resources/SpriteFrameCache.h>
-#include <engine/resources/TextureCache.h>
-#include <engine/scene/Scene.h>
-#include <engine/testing/Harness.h>
+#include "support/RoomBench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,20 +12,14 @@
 namespace {
 
 using namespace engine;
-
-Harness::Options benchOptions() {
-    Harness::Options options;
-    options.assetFolder = QUILLAMORE_BENCH_ASSETS;
-    return options;
-}
+using bench_support::roomBenchOptions;
 
 void buildRoom() {
-    AISNavigation::presentView(quillamore::badroomview::scene());
-    Director::getInstance()->tick(Harness::kFrame);
+    bench_support::buildRoom<quillamore::badroomview>();
 }
 
 void BM_BedroomBuildWarm(benchmark::State& state) {
-    Harness harness(benchOptions());
+    Harness harness(roomBenchOptions());
     char_selected = 1;
     buildRoom();
     for (auto _ : state) buildRoom();
@@ -40,16 +27,11 @@ void BM_BedroomBuildWarm(benchmark::State& state) {
 BENCHMARK(BM_BedroomBuildWarm)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_BedroomBuildCold(benchmark::State& state) {
-    Harness harness(benchOptions());
+    Harness harness(roomBenchOptions());
     char_selected = 1;
-    Director* director = Director::getInstance();
     for (auto _ : state) {
         state.PauseTiming();
-        // Nothing left in the caches: every picture and frame list is read again.
-        director->replaceScene(Scene::create());
-        director->tick(Harness::kFrame);
-        director->spriteFrameCache().removeSpriteFrames();
-        director->textureCache().removeAllTextures();
+        bench_support::emptyTheCaches();
         state.ResumeTiming();
         buildRoom();
     }
@@ -57,7 +39,7 @@ void BM_BedroomBuildCold(benchmark::State& state) {
 BENCHMARK(BM_BedroomBuildCold)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_BedroomFrameMidDrag(benchmark::State& state) {
-    Harness harness(benchOptions());
+    Harness harness(roomBenchOptions());
     char_selected = 1;
     buildRoom();
     harness.advance(1.5f);
@@ -65,15 +47,11 @@ void BM_BedroomFrameMidDrag(benchmark::State& state) {
     harness.touchDown(120, 200);
     harness.step();
     std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createOffscreen(640, 960);
-    Director* director = Director::getInstance();
     float y = 600;
     for (auto _ : state) {
         y = y == 600 ? 601 : 600;
         harness.touchMove(60, y);
-        director->tick(Harness::kFrame);
-        renderer->beginFrame(Color4B{0, 0, 0, 255});
-        director->drawScene(*renderer);
-        renderer->endFrame();
+        bench_support::updateAndDraw(*renderer);
     }
     harness.touchUp(60, y);
 }

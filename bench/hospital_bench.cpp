@@ -4,14 +4,7 @@
 
 #include "app/GameState.h"
 #include "hospital/hospitalview.h"
-#include "toolkit/AISNavigation.h"
-
-#include <engine/base/Director.h>
-#include <engine/render/SdlRenderer.h>
-#include <engine/resources/SpriteFrameCache.h>
-#include <engine/resources/TextureCache.h>
-#include <engine/scene/Scene.h>
-#include <engine/testing/Harness.h>
+#include "support/RoomBench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,15 +15,10 @@ namespace {
 
 using namespace engine;
 
-Harness::Options benchOptions() {
-    Harness::Options options;
-    options.assetFolder = QUILLAMORE_BENCH_ASSETS;
-    return options;
-}
+using bench_support::roomBenchOptions;
 
 void buildRoom() {
-    AISNavigation::presentView(quillamore::hospitalview::scene());
-    Director::getInstance()->tick(Harness::kFrame);
+    bench_support::buildRoom<quillamore::hospitalview>();
 }
 
 void resetHospital() {
@@ -47,16 +35,8 @@ void moveAlong(Harness& harness, Vec2 from, Vec2 to) {
     }
 }
 
-void drawFrame(SdlRenderer& renderer) {
-    Director* director = Director::getInstance();
-    director->tick(Harness::kFrame);
-    renderer.beginFrame(Color4B{0, 0, 0, 255});
-    director->drawScene(renderer);
-    renderer.endFrame();
-}
-
 void BM_HospitalBuildWarm(benchmark::State& state) {
-    Harness harness(benchOptions());
+    Harness harness(roomBenchOptions());
     char_selected = 1;
     resetHospital();
     buildRoom();
@@ -65,17 +45,12 @@ void BM_HospitalBuildWarm(benchmark::State& state) {
 BENCHMARK(BM_HospitalBuildWarm)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_HospitalBuildCold(benchmark::State& state) {
-    Harness harness(benchOptions());
+    Harness harness(roomBenchOptions());
     char_selected = 1;
     resetHospital();
-    Director* director = Director::getInstance();
     for (auto _ : state) {
         state.PauseTiming();
-        // Nothing left in the caches: every picture and frame list is read again.
-        director->replaceScene(Scene::create());
-        director->tick(Harness::kFrame);
-        director->spriteFrameCache().removeSpriteFrames();
-        director->textureCache().removeAllTextures();
+        bench_support::emptyTheCaches();
         state.ResumeTiming();
         buildRoom();
     }
@@ -83,7 +58,7 @@ void BM_HospitalBuildCold(benchmark::State& state) {
 BENCHMARK(BM_HospitalBuildCold)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_HospitalFrameMidTreatment(benchmark::State& state) {
-    Harness harness(benchOptions());
+    Harness harness(roomBenchOptions());
     char_selected = 1;
     resetHospital();
     hosptialingry[1] = 1;  // the laser wounds are gone
@@ -101,7 +76,7 @@ void BM_HospitalFrameMidTreatment(benchmark::State& state) {
     for (auto _ : state) {
         x = x == second.x ? second.x + 1 : second.x;
         harness.touchMove(x, second.y);
-        drawFrame(*renderer);
+        bench_support::updateAndDraw(*renderer);
     }
     harness.touchUp(x, second.y);
 }
@@ -116,14 +91,14 @@ void tapBandages(Harness& harness, int taps) {
 }
 
 void BM_HospitalFrameAfterBandageTaps(benchmark::State& state) {
-    Harness harness(benchOptions());
+    Harness harness(roomBenchOptions());
     char_selected = 1;
     resetHospital();
     hosptialingry[5] = 1;
     buildRoom();
     tapBandages(harness, static_cast<int>(state.range(0)));
     std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createOffscreen(640, 960);
-    for (auto _ : state) drawFrame(*renderer);
+    for (auto _ : state) bench_support::updateAndDraw(*renderer);
 }
 BENCHMARK(BM_HospitalFrameAfterBandageTaps)
     ->Arg(0)
@@ -133,7 +108,7 @@ BENCHMARK(BM_HospitalFrameAfterBandageTaps)
     ->ReportAggregatesOnly(true);
 
 void BM_HospitalBandageTapAfterTaps(benchmark::State& state) {
-    Harness harness(benchOptions());
+    Harness harness(roomBenchOptions());
     char_selected = 1;
     resetHospital();
     hosptialingry[5] = 1;

@@ -96,6 +96,29 @@ protected:
         return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
     }
 
+    static engine::Rect windowBoxOf(const engine::Node* node) {
+        return node->getParent()->nodeToWorldTransform().apply(node->boundingBox());
+    }
+    static bool onScreen(const engine::Node* node) {
+        const engine::Vec2 at = windowPoint(node);
+        return at.x >= 0 && at.x <= 320 && at.y >= 0 && at.y <= 480;
+    }
+    std::vector<std::string> audio() { return harness().events().lines("audio"); }
+    // Effects of that file started since the last clear.
+    int effectCount(const std::string& file) {
+        int n = 0;
+        for (const std::string& line : audio())
+            if (line.rfind("audio\teffect\t" + file + "\t", 0) == 0) ++n;
+        return n;
+    }
+    // Log lines holding the text since the last clear.
+    int logCount(const std::string& text) {
+        int n = 0;
+        for (const std::string& line : harness().events().lines("log"))
+            if (line.find(text) != std::string::npos) ++n;
+        return n;
+    }
+
     void down(engine::Vec2 window) {
         harness().touchDown(design(window).x, design(window).y);
         harness().step();

@@ -168,23 +168,6 @@ protected:
         return true;
     }
 
-    static bool onScreen(const engine::Node* node) {
-        const engine::Vec2 at = windowPoint(node);
-        return at.x >= 0 && at.x <= 320 && at.y >= 0 && at.y <= 480;
-    }
-    std::vector<std::string> audio() { return harness().events().lines("audio"); }
-    int effectCount(const std::string& file) {
-        int n = 0;
-        for (const std::string& line : audio())
-            if (line.rfind("audio\teffect\t" + file + "\t", 0) == 0) ++n;
-        return n;
-    }
-    int logCount(const std::string& text) {
-        int n = 0;
-        for (const std::string& line : harness().events().lines("log"))
-            if (line.find(text) != std::string::npos) ++n;
-        return n;
-    }
     std::size_t bursts() const { return harness_->findAllByImage("PressView_Finish1Par.plist").size(); }
 };
 
