@@ -90,13 +90,18 @@ void tapBandages(Harness& harness, int taps) {
     for (int tap = 0; tap < taps; ++tap) harness.tap(660, 220);
 }
 
-void BM_HospitalFrameAfterBandageTaps(benchmark::State& state) {
-    Harness harness(roomBenchOptions());
+// The cat's hospital built with the cotton done, then N taps on the bandage button.
+void buildWithBandageTaps(Harness& harness, int taps) {
     char_selected = 1;
     resetHospital();
     hosptialingry[5] = 1;
     buildRoom();
-    tapBandages(harness, static_cast<int>(state.range(0)));
+    tapBandages(harness, taps);
+}
+
+void BM_HospitalFrameAfterBandageTaps(benchmark::State& state) {
+    Harness harness(roomBenchOptions());
+    buildWithBandageTaps(harness, static_cast<int>(state.range(0)));
     std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createOffscreen(640, 960);
     for (auto _ : state) bench_support::updateAndDraw(*renderer);
 }
@@ -109,16 +114,11 @@ BENCHMARK(BM_HospitalFrameAfterBandageTaps)
 
 void BM_HospitalBandageTapAfterTaps(benchmark::State& state) {
     Harness harness(roomBenchOptions());
-    char_selected = 1;
-    resetHospital();
-    hosptialingry[5] = 1;
-    buildRoom();
-    tapBandages(harness, static_cast<int>(state.range(0)));
+    buildWithBandageTaps(harness, static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         // Back to the same count each time, so every measured tap is the (N + 1)th.
-        buildRoom();
-        tapBandages(harness, static_cast<int>(state.range(0)));
+        buildWithBandageTaps(harness, static_cast<int>(state.range(0)));
         state.ResumeTiming();
         tapBandages(harness, 1);
     }
