@@ -4,6 +4,7 @@
 // an animal, and fingers placed where a child would put them: on a node, or along a path in window
 // points.
 
+#include "TempFolder.h"
 #include "app/GameState.h"
 #include "app/MessageBridge.h"
 #include "toolkit/AISNavigation.h"
@@ -18,6 +19,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +43,26 @@ protected:
     }
 
     engine::Harness& harness() { return *harness_; }
+
+    // The run starts again over a copy of the generated art (as links) in which some files are
+    // damaged (their text replaced by a cut-off frame list) and some are missing.
+    void restartWithBadArt(std::initializer_list<const char*> damaged,
+                           std::initializer_list<const char*> missing) {
+        namespace fs = std::filesystem;
+        harness_.reset();
+        for (const auto& entry : fs::directory_iterator(QUILLAMORE_GENERATED_ASSETS))
+            fs::create_symlink(entry.path(), badArt_.path() / entry.path().filename());
+        for (const char* name : damaged) {
+            fs::remove(badArt_.path() / name);
+            badArt_.write(name, "<plist><dict><key>frames");
+        }
+        for (const char* name : missing) fs::remove(badArt_.path() / name);
+        restoreGameStateAtLoad();
+        MessageBridge::removeAll();
+        engine::Harness::Options options;
+        options.assetFolder = badArt_.path().string();
+        harness_ = std::make_unique<engine::Harness>(options);
+    }
 
     // The room shown for the animal, after its first frame.
     template <class Room>
@@ -71,6 +94,29 @@ protected:
     static engine::Vec2 windowPoint(const engine::Node* node) {
         const engine::Node* parent = node->getParent();
         return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+    }
+
+    static engine::Rect windowBoxOf(const engine::Node* node) {
+        return node->getParent()->nodeToWorldTransform().apply(node->boundingBox());
+    }
+    static bool onScreen(const engine::Node* node) {
+        const engine::Vec2 at = windowPoint(node);
+        return at.x >= 0 && at.x <= 320 && at.y >= 0 && at.y <= 480;
+    }
+    std::vector<std::string> audio() { return harness().events().lines("audio"); }
+    // Effects of that file started since the last clear.
+    int effectCount(const std::string& file) {
+        int n = 0;
+        for (const std::string& line : audio())
+            if (line.rfind("audio\teffect\t" + file + "\t", 0) == 0) ++n;
+        return n;
+    }
+    // Log lines holding the text since the last clear.
+    int logCount(const std::string& text) {
+        int n = 0;
+        for (const std::string& line : harness().events().lines("log"))
+            if (line.find(text) != std::string::npos) ++n;
+        return n;
     }
 
     void down(engine::Vec2 window) {
@@ -114,6 +160,7 @@ protected:
     }
 
     std::unique_ptr<engine::Harness> harness_;
+    test_support::TempFolder badArt_;
 };
 
 }  // namespace quillamore::testing
