@@ -1,7 +1,8 @@
 // The floor under bench/frame_bench: the same work as its busy frame written as one flat hand-made
 // loop, with no scene graph, no actions and no scheduler. N x 300 sprites advance a move/scale/fade
 // sequence, compute their world transforms and write the quad a renderer would get; N x 4 emitters of
-// 100 particles emit, age, move under gravity, fade, and write their quads. Its time is what a frame
+// 100 particles emit, age, move under gravity, fade, and write their quads; N x 50 one-item menus
+// place their item's picture and write its quad. Its time is what a frame
 // of that scene cannot go below; scripts/bench reports frame_bench as a ratio to it.
 
 #include <benchmark/benchmark.h>
@@ -37,6 +38,10 @@ struct FlatParticle {
     float size, deltaSize;
 };
 
+struct Item {
+    float x, y;
+};
+
 struct Emitter {
     float x, y;
     float emitCounter = 0;
@@ -62,7 +67,10 @@ public:
             e.y = 240;
             e.particles.resize(100);
         }
-        quads_.resize(sprites_.size() + emitters_.size() * 100);
+        for (int i = 0; i < 50 * load; ++i)
+            items_.push_back(
+                {static_cast<float>(i % 10) * 30 - 150, static_cast<float>(i / 10 % 5) * 40 - 100});
+        quads_.resize(sprites_.size() + emitters_.size() * 100 + items_.size());
         for (int i = 0; i < 240; ++i) frame();
     }
 
@@ -99,6 +107,9 @@ public:
                 ++i;
             }
         }
+        // A menu sits at the window's centre, its item at an offset, the item's picture at its origin.
+        for (const Item& item : items_)
+            quads_[n++] = Quad{1, 0, 0, 1, 160 + item.x, 240 + item.y, 8, 8, 255, 255, 255, 255};
         quadCount_ = n;
     }
 
@@ -147,6 +158,7 @@ private:
 
     std::vector<FlatSprite> sprites_;
     std::vector<Emitter> emitters_;
+    std::vector<Item> items_;
     std::vector<Quad> quads_;
     std::size_t quadCount_ = 0;
     std::uint32_t seed_ = 1;

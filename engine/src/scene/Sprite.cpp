@@ -88,6 +88,7 @@ void Sprite::show(Texture2D* texture, const Rect& pixels, bool rotated, Vec2 off
     rectRotated_ = rotated;
     offset_ = offset;
     originalSize_ = originalSize;
+    quadReady_ = false;
     setContentSize(originalSize);
 }
 
@@ -98,6 +99,7 @@ void Sprite::setTexture(Texture2D* texture) {
         return;
     }
     imageName_ = texture->getName();
+    quadReady_ = false;
     if (whole)
         show(texture, wholeTexture(*texture), false, Vec2(), texture->getContentSize());
     else
@@ -138,20 +140,22 @@ Rect Sprite::localRect() const {
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld, float opacity) {
     if (!texture_) return;
-    TexturedQuad quad;
-    quad.texture = texture_.get();
-    // The renderer wants the region as it lies in the texture: a turned frame is stored h x w.
-    quad.texturePixels = rectRotated_ ? Rect(rect_.origin, Size(rect_.size.height, rect_.size.width)) : rect_;
-    quad.textureRotated = rectRotated_;
-    quad.flipX = flipX_;
-    quad.flipY = flipY_;
-    quad.local = localRect();
-    quad.nodeToWorld = nodeToWorld;
+    if (!quadReady_) {
+        quad_.texture = texture_.get();
+        // The renderer wants the region as it lies in the texture: a turned frame is stored h x w.
+        quad_.texturePixels =
+            rectRotated_ ? Rect(rect_.origin, Size(rect_.size.height, rect_.size.width)) : rect_;
+        quad_.textureRotated = rectRotated_;
+        quad_.flipX = flipX_;
+        quad_.flipY = flipY_;
+        quad_.local = localRect();
+        quad_.blend = blend_;
+        quadReady_ = true;
+    }
+    quad_.nodeToWorld = nodeToWorld;
     const Color3B c = getColor();
-    const auto alpha = unitToByte(opacity);
-    quad.color = Color4B{c.r, c.g, c.b, alpha};
-    quad.blend = blend_;
-    renderer.drawQuad(quad);
+    quad_.color = Color4B{c.r, c.g, c.b, unitToByte(opacity)};
+    renderer.drawQuad(quad_);
 }
 
 }  // namespace engine

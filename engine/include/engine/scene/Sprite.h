@@ -46,12 +46,21 @@ public:
     SpriteFrame* displayFrame() const;
     bool isFrameDisplayed(const SpriteFrame* frame) const;
 
-    void setFlipX(bool flip) { flipX_ = flip; }
-    void setFlipY(bool flip) { flipY_ = flip; }
+    void setFlipX(bool flip) {
+        flipX_ = flip;
+        quadReady_ = false;
+    }
+    void setFlipY(bool flip) {
+        flipY_ = flip;
+        quadReady_ = false;
+    }
     bool isFlipX() const { return flipX_; }
     bool isFlipY() const { return flipY_; }
 
-    void setBlendFunc(BlendFunc blend) { blend_ = blend; }
+    void setBlendFunc(BlendFunc blend) {
+        blend_ = blend;
+        quadReady_ = false;
+    }
     BlendFunc getBlendFunc() const { return blend_; }
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld, float opacity) override;
@@ -78,6 +87,9 @@ private:
     bool flipY_ = false;
     BlendFunc blend_ = BlendFunc::alphaNonPremultiplied();
     std::string imageName_;
+    // What a draw hands over besides its transform and colour, kept until the picture changes.
+    TexturedQuad quad_;
+    bool quadReady_ = false;
 };
 
 }  // namespace engine
