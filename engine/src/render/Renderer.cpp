@@ -1,0 +1,45 @@
+#include <engine/render/FrameRenderer.h>
+#include <engine/render/SdlRenderer.h>
+#include <engine/services/Log.h>
+
+#include <SDL_image.h>
+
+namespace engine {
+
+namespace {
+Renderer* gCanvasSource = nullptr;
+// Every software canvas is of one family: they all hold their pictures as pixels.
+constexpr char kSoftwareFamily = 0;
+}  // namespace
+
+Renderer::~Renderer() {
+    if (gCanvasSource == this) gCanvasSource = nullptr;
+}
+
+std::unique_ptr<FrameRenderer> Renderer::makeCanvas(int widthPx, int heightPx) {
+    return SdlRenderer::createCanvas(widthPx, heightPx);
+}
+
+const void* Renderer::canvasFamily() const {
+    return &kSoftwareFamily;
+}
+
+Renderer& Renderer::canvasSource() {
+    static CountingRenderer software;
+    return gCanvasSource ? *gCanvasSource : software;
+}
+
+void Renderer::becomeCanvasSource() {
+    gCanvasSource = this;
+}
+
+bool FrameRenderer::saveFrame(const std::string& pngPath) {
+    SurfacePtr frame = readFrame();
+    if (!frame || IMG_SavePNG(frame.get(), pngPath.c_str()) != 0) {
+        log("cannot save the frame to \"%s\": %s", pngPath.c_str(), SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine
