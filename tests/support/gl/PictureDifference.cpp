@@ -35,7 +35,8 @@ PictureDifference comparePictures(SDL_Surface* a, SDL_Surface* b) {
         }
     }
     const double pixels = static_cast<double>(w) * h;
-    for (int c = 0; c < 4; ++c) d.meanPerChannel[static_cast<std::size_t>(c)] = sum[static_cast<std::size_t>(c)] / pixels;
+    for (int c = 0; c < 4; ++c)
+        d.meanPerChannel[static_cast<std::size_t>(c)] = sum[static_cast<std::size_t>(c)] / pixels;
     for (int by = 0; by < blocksDown; ++by)
         for (int bx = 0; bx < blocksAcross; ++bx) {
             const int bw = std::min(PictureDifference::kBlock, w - bx * PictureDifference::kBlock);
@@ -52,9 +53,10 @@ PictureDifference comparePictures(SDL_Surface* a, SDL_Surface* b) {
 
 std::ostream& operator<<(std::ostream& out, const PictureDifference& d) {
     if (!d.sameSize) return out << "pictures of different sizes (or missing)";
-    return out << "mean difference per channel " << d.meanPerChannel[0] << " / " << d.meanPerChannel[1] << " / "
-               << d.meanPerChannel[2] << " / " << d.meanPerChannel[3] << ", worst " << PictureDifference::kBlock
-               << " px block " << d.worstBlock << " at (" << d.worstBlockX << ", " << d.worstBlockY << ")";
+    return out << "mean difference per channel " << d.meanPerChannel[0] << " / " << d.meanPerChannel[1]
+               << " / " << d.meanPerChannel[2] << " / " << d.meanPerChannel[3] << ", worst "
+               << PictureDifference::kBlock << " px block " << d.worstBlock << " at (" << d.worstBlockX
+               << ", " << d.worstBlockY << ")";
 }
 
 }  // namespace quillamore::testing

@@ -110,13 +110,22 @@ void GlDevice::endScreenFrame() {
 bool GlDevice::beginWork() {
     const bool within = inScreenFrame_ || openWork_ > 0;
     ++openWork_;
-    return within ? stillDrawing() : attach();
+    if (within) return stillDrawing();
+    if (!attach()) return false;
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    framebufferBeforeWork_ = static_cast<GLuint>(bound);
+    return true;
 }
 
 void GlDevice::endWork() {
     if (openWork_ > 0) --openWork_;
     if (inScreenFrame_ || openWork_ > 0) return;
-    if (stillDrawing()) drainErrors(true);
+    if (stillDrawing()) {
+        // Whoever drew next finds the framebuffer they had.
+        state_.bindFramebuffer(framebufferBeforeWork_);
+        drainErrors(true);
+    }
     drawing_ = false;
 }
 
@@ -184,6 +193,8 @@ GLuint GlDevice::textureFor(Texture2D& texture, int& width, int& height) {
         }
         canvasPictures_.erase(it);
     }
+    // An upload is the one GL call a draw makes before its batch goes out: the context must be there.
+    if (!textures_.isCurrent(texture) && !stillDrawing()) return 0;
     const GLuint name = textures_.find(texture, frame_);
     width = texture.getPixelsWide();
     height = texture.getPixelsHigh();

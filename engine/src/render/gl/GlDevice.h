@@ -80,8 +80,9 @@ private:
     std::uint64_t frame_ = 0;
     bool inScreenFrame_ = false;
     int openWork_ = 0;
+    GLuint framebufferBeforeWork_ = 0;  // bound again when work outside a frame ends
     bool drawing_ = false;
-    bool buildFailed_ = false;   // this epoch's shaders did not build: not tried again
+    bool buildFailed_ = false;  // this epoch's shaders did not build: not tried again
     bool noContextLogged_ = false;
     bool errorLogged_ = false;  // once an epoch
     std::optional<GlProgram> program_;

@@ -35,8 +35,8 @@ GLuint compile(GLenum kind, const std::string& source, std::string& why) {
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (ok == GL_TRUE) return shader;
-    why = std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " +
-          firstLine(infoLog(shader, glGetShaderiv, glGetShaderInfoLog));
+    why = std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+          " shader: " + firstLine(infoLog(shader, glGetShaderiv, glGetShaderInfoLog));
     glDeleteShader(shader);
     return 0;
 }

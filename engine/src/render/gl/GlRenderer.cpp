@@ -4,8 +4,8 @@
 #include <engine/resources/Texture2D.h>
 #include <engine/services/Log.h>
 
-#include "render/QuadGeometry.h"
 #include "GlDevice.h"
+#include "render/QuadGeometry.h"
 
 #include <SDL.h>
 
@@ -145,8 +145,8 @@ bool GlRenderer::openCanvas() {
     device_->countCanvasObjects(2);
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
-        log("GlRenderer: a canvas of %d x %d cannot be drawn into (framebuffer status 0x%04x)", width_, height_,
-            status);
+        log("GlRenderer: a canvas of %d x %d cannot be drawn into (framebuffer status 0x%04x)", width_,
+            height_, status);
         canvasFailed_ = true;
         device_->retire(framebuffer_, picture_, canvasEpoch_);
         framebuffer_ = picture_ = 0;
@@ -250,7 +250,8 @@ bool GlRenderer::loadFrame(SDL_Surface* picture) {
 }
 
 void GlRenderer::useBatch(unsigned texture, int mode, std::size_t vertices) {
-    if (texture != batchTexture_ || mode != batchMode_ || vertices_.size() + vertices > kMostVertices) flush();
+    if (texture != batchTexture_ || mode != batchMode_ || vertices_.size() + vertices > kMostVertices)
+        flush();
     batchTexture_ = texture;
     batchMode_ = mode;
 }
@@ -258,7 +259,8 @@ void GlRenderer::useBatch(unsigned texture, int mode, std::size_t vertices) {
 void GlRenderer::addQuad(const Vec2 (&corners)[4], const Vec2 (&uv)[4], Color4B color) {
     const auto first = static_cast<std::uint16_t>(vertices_.size());
     for (int i = 0; i < 4; ++i)
-        vertices_.push_back(Vertex{corners[i].x, corners[i].y, uv[i].x, uv[i].y, color.r, color.g, color.b, color.a});
+        vertices_.push_back(
+            Vertex{corners[i].x, corners[i].y, uv[i].x, uv[i].y, color.r, color.g, color.b, color.a});
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(static_cast<std::uint16_t>(first + i));
 }
 
@@ -272,7 +274,8 @@ void GlRenderer::flush() {
         glVertexAttribPointer(GlProgram::kPosition, 2, GL_FLOAT, GL_FALSE, stride, &vertices_[0].x);
         glVertexAttribPointer(GlProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride, &vertices_[0].u);
         glVertexAttribPointer(GlProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, &vertices_[0].r);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, indices_.data());
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT,
+                       indices_.data());
         ++state.drawCalls;
     }
     vertices_.clear();
@@ -337,7 +340,8 @@ void GlRenderer::drawTriangles(const TexturedTriangles& mesh) {
     const std::size_t count = mesh.vertices.size();
     for (std::size_t t = 0; t + 3 <= mesh.indices.size(); t += 3) {
         const int* corner = &mesh.indices[t];
-        if (std::any_of(corner, corner + 3, [count](int i) { return i < 0 || static_cast<std::size_t>(i) >= count; }))
+        if (std::any_of(corner, corner + 3,
+                        [count](int i) { return i < 0 || static_cast<std::size_t>(i) >= count; }))
             continue;
         for (int i = 0; i < 3; ++i) indices_.push_back(static_cast<std::uint16_t>(first + corner[i]));
     }

@@ -28,6 +28,11 @@ SurfacePtr fitted(SDL_Surface* pixels, int limit) {
 
 }  // namespace
 
+bool GlTextureCache::isCurrent(const Texture2D& texture) const {
+    const auto it = entries_.find(&texture);
+    return it != entries_.end() && it->second.generation == texture.generation();
+}
+
 bool GlTextureCache::wouldReplace(const Texture2D& texture) const {
     const auto it = entries_.find(&texture);
     return it != entries_.end() && it->second.name != 0 && it->second.generation != texture.generation();
@@ -60,7 +65,8 @@ bool GlTextureCache::upload(Texture2D& texture, Entry& entry) {
     state_.bindTexture(entry.name);
     if (fresh) setNearestSampling();
     if (!fresh && entry.storedWidth == pixels->w && entry.storedHeight == pixels->h) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels->w, pixels->h, GL_RGBA, GL_UNSIGNED_BYTE, pixels->pixels);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels->w, pixels->h, GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels->pixels);
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels->w, pixels->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      pixels->pixels);

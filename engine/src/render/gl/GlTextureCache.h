@@ -28,6 +28,8 @@ public:
     GlTextureCache& operator=(const GlTextureCache&) = delete;
 
     void setSizeLimit(int pixels) { sizeLimit_ = pixels; }
+    // True when find() would hand out the stored copy without uploading.
+    bool isCurrent(const Texture2D& texture) const;
     // True when find() would upload texture over a copy it holds.
     bool wouldReplace(const Texture2D& texture) const;
     // The name of texture's up-to-date copy, uploaded when new or changed; 0 when GL refused it
