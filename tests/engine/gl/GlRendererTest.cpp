@@ -101,12 +101,12 @@ TEST_F(GlRenderTest, EveryKindOfDrawMatchesTheSoftwareRenderer) {
     SurfacePtr software = drawFrame();
     SurfacePtr onGl = drawGlFrame();
     const PictureDifference d = comparePictures(software.get(), onGl.get());
-    // Rounding of blends and tints, and single pixels along edges where the two rasterisers round
-    // a slanted or fractional edge apart: a one-pixel line of full difference through a block
-    // comes to about 12, two of them to 24. A picture missing, turned or blended wrongly fills
-    // whole blocks with differences of 100 and more.
+    // Rounding of blends and tints, and single pixels along slanted or fractional edges that the
+    // two rasterisers round apart: a one-pixel line of full difference through a 32 x 32 block
+    // comes to about 6, two of them to 12. A picture missing, turned or blended wrongly fills whole
+    // blocks with differences of 60 and more.
     EXPECT_LT(d.worstChannel(), 0.5) << d;
-    EXPECT_LT(d.worstBlock, 24) << d;
+    EXPECT_LT(d.worstBlock, 12) << d;
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 

@@ -3,8 +3,10 @@
 #include <EGL/eglext.h>
 #include <GLES2/gl2.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace quillamore::testing {
 
@@ -105,6 +107,25 @@ void EglContext::release() {
 bool EglContext::recreate() {
     close();
     return open();
+}
+
+Picture readDefaultFramebuffer(int widthPx, int heightPx) {
+    Picture picture(SDL_CreateRGBSurfaceWithFormat(0, widthPx, heightPx, 32, SDL_PIXELFORMAT_RGBA32),
+                    SDL_FreeSurface);
+    if (!picture) return picture;
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(widthPx) * heightPx * 4);
+    glReadPixels(0, 0, widthPx, heightPx, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    // GL's first row is the bottom one.
+    const std::size_t rowBytes = static_cast<std::size_t>(widthPx) * 4;
+    for (int y = 0; y < heightPx; ++y)
+        std::memcpy(static_cast<std::uint8_t*>(picture->pixels) + y * picture->pitch,
+                    &rows[static_cast<std::size_t>(heightPx - 1 - y) * rowBytes], rowBytes);
+    return picture;
 }
 
 std::size_t liveTextureNames(unsigned names) {

@@ -13,7 +13,7 @@
 namespace quillamore::testing {
 
 struct PictureDifference {
-    static constexpr int kBlock = 16;
+    static constexpr int kBlock = 32;
     std::array<double, 4> meanPerChannel{};  // R, G, B, A on 0..255
     double worstBlock = 0;                   // on 0..255
     int worstBlockX = 0, worstBlockY = 0;    // its top-left pixel
