@@ -4,6 +4,7 @@
 # Usage: run-scenario.sh PROGRAM EXPECTED_EXIT STDERR_PATTERN SCRIPT [CHECK…] [-- RUNNER_OPTION…]
 #   CHECK: --file F (F was written)  --no-file F (F was not)  --png CHECKER F WxH (F is a real picture)
 #          --trace KIND (the trace has a line of that kind)  --trace-match PCRE (a trace line matches)
+#          --no-trace-match PCRE (no trace line matches)
 # STDERR_PATTERN (an extended regex, may be empty) must match a line of the program's error output.
 set -uo pipefail
 program=$1 expected=$2 pattern=$3 script=$4
@@ -42,6 +43,7 @@ for i in "${!kinds[@]}"; do
     png) "${checkers[$i]}" "$work/$value" "${sizes[$i]}" || fail "$value is not the picture expected" ;;
     trace) grep -Pq "^[0-9]+\.[0-9]{3}\t$value(\t|\$)" "$work/trace.tsv" || fail "no '$value' line in the trace" ;;
     trace-match) grep -Pq -- "$value" "$work/trace.tsv" || fail "no trace line matches '$value'" ;;
+    no-trace-match) ! grep -Pq -- "$value" "$work/trace.tsv" || fail "a trace line matches '$value'" ;;
     *) fail "unknown check --${kinds[$i]}" ;;
   esac
 done
