@@ -1,6 +1,7 @@
 #include "GlTestSupport.h"
 
 #include <engine/resources/SpriteFrame.h>
+#include <engine/scene/EditBox.h>
 #include <engine/scene/Label.h>
 #include <engine/scene/LayerColor.h>
 #include <engine/scene/NodeGrid.h>
@@ -39,8 +40,9 @@ TEST_F(GlRenderTest, TextureLandsOnItsPixelsAtTheFrameScale) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-// Every kind of draw the nodes make, large enough that a picture turned, flipped, tinted or
-// blended the wrong way shows as whole blocks of difference.
+// Every kind of draw the nodes make (sprites tinted, turned, faded, blended three ways, a sheet
+// frame stored turned and flipped, text, an edit box, a grid's mesh, a canvas), large enough that a picture
+// turned, flipped, tinted or blended the wrong way shows as whole blocks of difference.
 void buildEveryKindOfDraw(Scene* scene) {
     scene->addChild(LayerColor::create(Color4B{20, 40, 60, 255}));
     Sprite* tinted = addSprite(scene,
@@ -77,6 +79,12 @@ void buildEveryKindOfDraw(Scene* scene) {
     Label* label = Label::create("Quillamore", "Verdana", 20);
     label->setPosition(Vec2(160, 420));
     scene->addChild(label);
+    // An edit box: its background (the missing picture here) in nine slices, and its text.
+    EditBox* box = EditBox::create(Size(150, 40), "no-such-box.png");
+    box->setText("typed");
+    box->setFontColor(Color3B{250, 250, 100});
+    box->setPosition(Vec2(100, 30));
+    scene->addChild(box);
     // A grid whose tile has moved: a mesh drawn from a canvas.
     NodeGrid* grid = NodeGrid::create();
     addSprite(grid, makeSolidTexture(40, 40, Color4B{250, 200, 0, 255}), Vec2(120, 200));
