@@ -1,3 +1,4 @@
+#include <engine/base/Director.h>
 #include <engine/render/FrameRenderer.h>
 #include <engine/render/SdlRenderer.h>
 #include <engine/services/Log.h>
@@ -31,6 +32,12 @@ Renderer& Renderer::canvasSource() {
 
 void Renderer::becomeCanvasSource() {
     gCanvasSource = this;
+}
+
+void FrameRenderer::takeView() {
+    view_ = fixedView_
+                ? *fixedView_
+                : ViewMapping::fromDirector(Director::getInstanceIfExists(), static_cast<float>(heightPx()));
 }
 
 bool FrameRenderer::saveFrame(const std::string& pngPath) {

@@ -1,4 +1,3 @@
-#include <engine/base/Director.h>
 #include <engine/render/SdlBlendMode.h>
 #include <engine/render/SdlRenderer.h>
 #include <engine/resources/Texture2D.h>
@@ -80,7 +79,6 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, SurfacePtr 
       target_(std::move(target)),
       width_(width),
       height_(height),
-      view_(ViewMapping::pointsAsPixels(static_cast<float>(height))),
       textures_(std::make_unique<SdlTextureCache>(renderer)) {
     vertices_.reserve(kReservedQuads * 4);
     indices_.reserve(kReservedQuads * 6);
@@ -101,9 +99,7 @@ void SdlRenderer::beginFrame() {
     ++frame_;
     drawCalls_ = 0;
     if (window_) SDL_GetRendererOutputSize(renderer_, &width_, &height_);
-    view_ = fixedView_
-                ? *fixedView_
-                : ViewMapping::fromDirector(Director::getInstanceIfExists(), static_cast<float>(height_));
+    takeView();
 }
 
 void SdlRenderer::clear(Color4B color) {

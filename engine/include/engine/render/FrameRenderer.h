@@ -3,8 +3,10 @@
 // render texture's canvas. Both the software renderer and the GL renderer are frame renderers.
 
 #include <engine/render/Renderer.h>
+#include <engine/render/ViewMapping.h>
 #include <engine/resources/SurfacePtr.h>
 
+#include <optional>
 #include <string>
 
 struct SDL_Surface;
@@ -37,11 +39,25 @@ public:
     virtual int widthPx() const = 0;
     virtual int heightPx() const = 0;
 
+    // Pins the mapping of points to pixels instead of following the director.
+    void setFixedView(const ViewMapping& view) { fixedView_ = view; }
+    void followDirectorView() { fixedView_.reset(); }
+    const ViewMapping& view() const { return view_; }
+
     // A canvas whose picture was lost with its GL context; it must be made again.
     virtual bool isLost() const { return false; }
     // A canvas's picture now is texture's (at its present generation): renderers of this family
     // draw texture from the canvas itself until texture changes.
     virtual void showPictureAs(Texture2D&) {}
+
+protected:
+    // As a frame begins: the pinned mapping, else the director's design-to-frame fit (read anew,
+    // as the director's view may change) over the target's height.
+    void takeView();
+    ViewMapping view_;
+
+private:
+    std::optional<ViewMapping> fixedView_;
 };
 
 }  // namespace engine

@@ -12,12 +12,10 @@
 // logs one line; GL errors are cleared before a frame ends, so the host never finds one of ours.
 
 #include <engine/render/FrameRenderer.h>
-#include <engine/render/ViewMapping.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,11 +55,6 @@ public:
     bool prepare();
     // The current context is a new one: every GL object is forgotten, none deleted.
     void contextReplaced();
-
-    // Pins the mapping of points to pixels instead of following the director.
-    void setFixedView(const ViewMapping& view) { fixedView_ = view; }
-    void followDirectorView() { fixedView_.reset(); }
-    const ViewMapping& view() const { return view_; }
 
     using FrameRenderer::beginFrame;
     void beginFrame() override;
@@ -110,8 +103,6 @@ private:
     bool canvas_;
     int width_;
     int height_;
-    std::optional<ViewMapping> fixedView_;
-    ViewMapping view_;
     unsigned hostFramebuffer_ = 0;  // screen: bound when the frame began
     // Canvas: its framebuffer and picture, made in the device's epoch canvasEpoch_.
     unsigned framebuffer_ = 0;

@@ -8,14 +8,12 @@
 // director's renderer), endFrame. On a window, read or save the frame before endFrame presents it.
 
 #include <engine/render/FrameRenderer.h>
-#include <engine/render/ViewMapping.h>
 #include <engine/resources/SurfacePtr.h>
 
 #include <SDL_render.h>
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace engine {
@@ -35,11 +33,6 @@ public:
     // Accelerated when the window's driver offers it, software otherwise. Null when neither works.
     static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window);
     ~SdlRenderer() override;
-
-    // Pins the mapping of points to pixels instead of following the director.
-    void setFixedView(const ViewMapping& view) { fixedView_ = view; }
-    void followDirectorView() { fixedView_.reset(); }
-    const ViewMapping& view() const { return view_; }
 
     using FrameRenderer::beginFrame;
     void beginFrame() override;
@@ -74,8 +67,6 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool isCanvas_ = false;
-    std::optional<ViewMapping> fixedView_;
-    ViewMapping view_;
     std::unique_ptr<SdlTextureCache> textures_;
     std::uint64_t frame_ = 0;
     std::size_t drawCalls_ = 0;

@@ -1,4 +1,3 @@
-#include <engine/base/Director.h>
 #include <engine/render/BlendMode.h>
 #include <engine/render/GlRenderer.h>
 #include <engine/resources/Texture2D.h>
@@ -62,12 +61,8 @@ std::unique_ptr<GlRenderer> GlRenderer::create(int widthPx, int heightPx, GlRend
 }
 
 GlRenderer::GlRenderer(std::shared_ptr<GlDevice> device, bool canvas, int widthPx, int heightPx)
-    : device_(std::move(device)),
-      canvas_(canvas),
-      width_(widthPx),
-      height_(heightPx),
-      view_(ViewMapping::pointsAsPixels(static_cast<float>(heightPx))) {
-    if (canvas_) fixedView_ = view_;
+    : device_(std::move(device)), canvas_(canvas), width_(widthPx), height_(heightPx) {
+    if (canvas_) setFixedView(ViewMapping::pointsAsPixels(static_cast<float>(heightPx)));
     vertices_.reserve(kReservedQuads * 4);
     indices_.reserve(kReservedQuads * 6);
     device_->add(this);
@@ -105,7 +100,7 @@ void GlRenderer::beginFrame() {
         // Pictures about to change may be in other renderers' batches.
         device_->flushAll();
         openCanvas();
-        view_ = *fixedView_;
+        takeView();
         return;
     }
     becomeCanvasSource();
@@ -114,9 +109,7 @@ void GlRenderer::beginFrame() {
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
         hostFramebuffer_ = static_cast<unsigned>(bound);
     }
-    view_ = fixedView_
-                ? *fixedView_
-                : ViewMapping::fromDirector(Director::getInstanceIfExists(), static_cast<float>(height_));
+    takeView();
 }
 
 // A canvas's framebuffer and picture are made on first use in each context.
