@@ -3,6 +3,7 @@
 
 #include "FrameClock.h"
 #include "NativeSession.h"
+#include "SurfaceRenderer.h"
 
 #include "app/GameApplication.h"
 #include "app/RendererInit.h"
@@ -48,11 +49,14 @@ extern "C" {
 JNIEXPORT void JNICALL Java_com_torvelin_quillamore_GameRenderer_nativeInit(JNIEnv*, jclass, jint width,
                                                                             jint height) {
     quillamore::jni::startSessionOnce();
+    // GL objects of a lost context go before the textures reload.
+    quillamore::jni::attachSurface(width, height);
     quillamore::rendererInit(width, height);
 }
 
 JNIEXPORT void JNICALL Java_com_torvelin_quillamore_GameRenderer_nativeRender(JNIEnv*, jclass) {
     engine::Director::getInstance()->tick(quillamore::jni::frameClock().nextFrame());
+    quillamore::jni::drawFrame();
 }
 
 JNIEXPORT void JNICALL Java_com_torvelin_quillamore_GameRenderer_nativeOnPause(JNIEnv*, jclass) {

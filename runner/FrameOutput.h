@@ -1,6 +1,8 @@
 #pragma once
-// The one place the runner draws: the running scene through the engine's SDL renderer, into a
-// window or an off-screen surface.
+// The one place the runner draws: the running scene into a window or an off-screen surface. A
+// window draws through the GL renderer in an OpenGL ES 2 context of its own, as the device does,
+// and through the software renderer where no such context can be made; off-screen drawing is
+// always the software renderer's, whose pictures are byte-stable.
 
 #include <memory>
 #include <string>
@@ -8,14 +10,14 @@
 struct SDL_Window;
 
 namespace engine {
-class SdlRenderer;
+class FrameRenderer;
 }
 
 namespace quillamore::runner {
 
 class FrameOutput {
 public:
-    // Null (with the reason) when SDL cannot make the renderer.
+    // Null (with the reason) when no renderer can be made.
     static std::unique_ptr<FrameOutput> createOffscreen(int widthPx, int heightPx, std::string& error);
     static std::unique_ptr<FrameOutput> createForWindow(SDL_Window* window, std::string& error);
     ~FrameOutput();
@@ -26,10 +28,17 @@ public:
     void present();
     // Draws the running scene and writes it as a PNG (a window shows that frame too).
     bool shot(const std::string& path, std::string& error);
+    // Whether a window draws through GL.
+    bool drawsWithGl() const { return glContext_ != nullptr; }
 
 private:
-    explicit FrameOutput(std::unique_ptr<engine::SdlRenderer> renderer);
-    std::unique_ptr<engine::SdlRenderer> renderer_;
+    FrameOutput(std::unique_ptr<engine::FrameRenderer> renderer, SDL_Window* window, void* glContext);
+    void beginFrame();
+    void endFrame();
+
+    std::unique_ptr<engine::FrameRenderer> renderer_;
+    SDL_Window* window_ = nullptr;  // not owned; set when drawing through GL
+    void* glContext_ = nullptr;     // the window's GL context, owned
 };
 
 }  // namespace quillamore::runner

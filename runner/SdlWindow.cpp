@@ -21,8 +21,17 @@ std::unique_ptr<SdlWindow> SdlWindow::open(int widthPx, int heightPx, std::strin
         error = std::string("cannot start SDL video: ") + SDL_GetError();
         return nullptr;
     }
+    // Drawn through OpenGL ES 2, as on the device; without GL the window still opens, for the
+    // software renderer.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
     SDL_Window* window = SDL_CreateWindow("Quillamore", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          widthPx, heightPx, SDL_WINDOW_SHOWN);
+                                          widthPx, heightPx, SDL_WINDOW_SHOWN | SDL_WINDOW_OPENGL);
+    if (!window)
+        window = SDL_CreateWindow("Quillamore", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, widthPx,
+                                  heightPx, SDL_WINDOW_SHOWN);
     if (!window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

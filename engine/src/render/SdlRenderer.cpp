@@ -1,16 +1,15 @@
-#include <engine/base/Director.h>
 #include <engine/render/SdlBlendMode.h>
 #include <engine/render/SdlRenderer.h>
 #include <engine/resources/PngFile.h>
 #include <engine/resources/Texture2D.h>
 #include <engine/services/Log.h>
 
+#include "QuadGeometry.h"
 #include "SdlTextureCache.h"
 
 #include <SDL.h>
 
 #include <algorithm>
-#include <utility>
 
 namespace engine {
 
@@ -20,52 +19,6 @@ constexpr std::size_t kReservedQuads = 1024;
 
 SDL_Color toSdl(Color4B c) {
     return SDL_Color{c.r, c.g, c.b, c.a};
-}
-
-// Corners in the order top left, top right, bottom right, bottom left (node space, y up). With
-// indices 0 1 2, 0 2 3 this is the layout SDL's software renderer recognises as a rectangle and
-// copies with its fast blitters instead of rasterising two triangles.
-void cornersOf(const Rect& r, const AffineTransform& t, const ViewMapping& view, Vec2 (&out)[4]) {
-    out[0] = view.toPixels(t.apply(Vec2(r.minX(), r.maxY())));
-    out[1] = view.toPixels(t.apply(Vec2(r.maxX(), r.maxY())));
-    out[2] = view.toPixels(t.apply(Vec2(r.maxX(), r.minY())));
-    out[3] = view.toPixels(t.apply(Vec2(r.minX(), r.minY())));
-}
-
-// Texture coordinates for the corners, same order. The region is given as it lies in the texture
-// (origin top left); a rotated region holds the upright picture turned 90 degrees clockwise.
-// Kept inside the texture: SDL refuses a whole batch when one coordinate lies outside [0, 1], so a
-// frame reaching past its sheet (or a sheet that became the missing checker) would blank every quad
-// drawn with it.
-void textureCoordsOf(const TexturedQuad& q, int textureW, int textureH, Vec2 (&out)[4]) {
-    auto unit = [](float pixels, int size) {
-        return std::clamp(pixels / static_cast<float>(size), 0.0f, 1.0f);
-    };
-    const float left = unit(q.texturePixels.minX(), textureW);
-    const float right = unit(q.texturePixels.maxX(), textureW);
-    const float top = unit(q.texturePixels.minY(), textureH);
-    const float bottom = unit(q.texturePixels.maxY(), textureH);
-    if (q.textureRotated) {
-        // The upright top left went to the stored top right, and so on round the clock.
-        out[0] = Vec2(right, top);
-        out[1] = Vec2(right, bottom);
-        out[2] = Vec2(left, bottom);
-        out[3] = Vec2(left, top);
-    } else {
-        out[0] = Vec2(left, top);
-        out[1] = Vec2(right, top);
-        out[2] = Vec2(right, bottom);
-        out[3] = Vec2(left, bottom);
-    }
-    // Flips mirror the upright picture.
-    if (q.flipX) {
-        std::swap(out[0], out[1]);
-        std::swap(out[2], out[3]);
-    }
-    if (q.flipY) {
-        std::swap(out[0], out[3]);
-        std::swap(out[1], out[2]);
-    }
 }
 
 // SDL's software renderer draws a quad whose corners form an upright rectangle as a rectangle
@@ -79,10 +32,6 @@ void keepQuarterTurnsAsTriangles(Vec2 (&corners)[4], const Vec2 (&uv)[4]) {
     if (!rowsAcrossScreen && !rowsDownScreen) return;
     const bool rowsAcrossTexture = uv[0].y == uv[1].y;
     if (rowsAcrossScreen != rowsAcrossTexture) corners[2].x += 1.0f / 256;
-}
-
-bool drawsNothing(Color4B color, SDL_BlendMode mode) {
-    return color.a == 0 && (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD);
 }
 
 }  // namespace
@@ -101,6 +50,14 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int widthPx, int heigh
     }
     return std::unique_ptr<SdlRenderer>(
         new SdlRenderer(renderer, nullptr, std::move(surface), widthPx, heightPx));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createCanvas(int widthPx, int heightPx) {
+    std::unique_ptr<SdlRenderer> canvas = createOffscreen(widthPx, heightPx);
+    if (!canvas) return nullptr;
+    canvas->isCanvas_ = true;
+    canvas->setFixedView(ViewMapping::pointsAsPixels(static_cast<float>(heightPx)));
+    return canvas;
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window) {
@@ -122,7 +79,6 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, SurfacePtr 
       target_(std::move(target)),
       width_(width),
       height_(height),
-      view_(ViewMapping::pointsAsPixels(static_cast<float>(height))),
       textures_(std::make_unique<SdlTextureCache>(renderer)) {
     vertices_.reserve(kReservedQuads * 4);
     indices_.reserve(kReservedQuads * 6);
@@ -138,22 +94,12 @@ std::size_t SdlRenderer::cachedTextureCount() const {
     return textures_->size();
 }
 
-void SdlRenderer::startFrame() {
+void SdlRenderer::beginFrame() {
+    if (!isCanvas_) becomeCanvasSource();
     ++frame_;
     drawCalls_ = 0;
     if (window_) SDL_GetRendererOutputSize(renderer_, &width_, &height_);
-    view_ = fixedView_
-                ? *fixedView_
-                : ViewMapping::fromDirector(Director::getInstanceIfExists(), static_cast<float>(height_));
-}
-
-void SdlRenderer::beginFrame(Color4B clearColor) {
-    startFrame();
-    clear(clearColor);
-}
-
-void SdlRenderer::beginFrame() {
-    startFrame();
+    takeView();
 }
 
 void SdlRenderer::clear(Color4B color) {
@@ -181,16 +127,6 @@ SurfacePtr SdlRenderer::readFrame() {
         return nullptr;
     }
     return frame;
-}
-
-bool SdlRenderer::saveFrame(const std::string& pngPath) {
-    SurfacePtr frame = readFrame();
-    std::string error = frame ? "" : SDL_GetError();
-    if (!frame || !savePngFile(frame.get(), pngPath, error)) {
-        log("SdlRenderer: cannot save the frame to \"%s\": %s", pngPath.c_str(), error.c_str());
-        return false;
-    }
-    return true;
 }
 
 bool SdlRenderer::loadFrame(SDL_Surface* picture) {
@@ -245,8 +181,9 @@ void SdlRenderer::flush() {
 }
 
 void SdlRenderer::drawQuad(const TexturedQuad& quad) {
-    const SDL_BlendMode mode = toSdlBlendMode(quad.blend);
-    if (drawsNothing(quad.color, mode)) return;
+    const BlendMode blend = blendModeOf(quad.blend);
+    if (drawsNothing(quad.color, blend)) return;
+    const SDL_BlendMode mode = toSdlBlendMode(blend);
     SDL_Texture* texture = nullptr;
     Vec2 uv[4];
     if (quad.texture) {
@@ -265,7 +202,7 @@ void SdlRenderer::drawQuad(const TexturedQuad& quad) {
 }
 
 void SdlRenderer::drawSolidRect(const Rect& local, const AffineTransform& nodeToWorld, Color4B color) {
-    if (drawsNothing(color, SDL_BLENDMODE_BLEND)) return;
+    if (drawsNothing(color, BlendMode::Blend)) return;
     Vec2 corners[4];
     cornersOf(local, nodeToWorld, view_, corners);
     const Vec2 uv[4];

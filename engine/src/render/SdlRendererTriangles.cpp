@@ -10,9 +10,9 @@ namespace engine {
 
 // Grid meshes go into the batch as they are: SDL_RenderGeometry takes triangles directly.
 void SdlRenderer::drawTriangles(const TexturedTriangles& mesh) {
-    const SDL_BlendMode mode = toSdlBlendMode(mesh.blend);
-    if (!mesh.texture || (mesh.color.a == 0 && (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD)))
-        return;
+    const BlendMode blend = blendModeOf(mesh.blend);
+    if (!mesh.texture || drawsNothing(mesh.color, blend)) return;
+    const SDL_BlendMode mode = toSdlBlendMode(blend);
     if (!textures_->isCurrent(*mesh.texture)) flush();
     const SdlTextureCache::Entry* entry = textures_->find(*mesh.texture, frame_);
     if (!entry) return;

@@ -116,6 +116,12 @@ void Texture2D::becomeMissing() {
 }
 
 SDL_Surface* Texture2D::pixels() {
+    if (pendingPixels_) {
+        const std::function<SurfacePtr()> fetch = std::move(pendingPixels_);
+        pendingPixels_ = nullptr;
+        SurfacePtr fetched = toRgba(fetch());
+        if (fetched && fetched->w == width_ && fetched->h == height_) surface_ = std::move(fetched);
+    }
     if (!surface_) decode();
     return surface_.get();
 }
@@ -144,8 +150,14 @@ void Texture2D::updateWithSurface(SurfacePtr surface) {
     width_ = surface->w;
     height_ = surface->h;
     surface_ = std::move(surface);
+    pendingPixels_ = nullptr;
     missing_ = false;
     fromFile_ = false;
+    bumpGeneration();
+}
+
+void Texture2D::changePixelsLater(std::function<SurfacePtr()> fetch) {
+    pendingPixels_ = std::move(fetch);
     bumpGeneration();
 }
 

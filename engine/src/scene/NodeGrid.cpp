@@ -143,8 +143,11 @@ RenderTexture* NodeGrid::canvasFor(float pixelScale) {
     const int w = static_cast<int>(std::ceil(size.width * pixelScale));
     const int h = static_cast<int>(std::ceil(size.height * pixelScale));
     if (w <= 0 || h <= 0) return nullptr;
-    if (!canvas_ || canvas_->getPixelsWide() != w || canvas_->getPixelsHigh() != h)
+    if (!canvas_ || canvas_->getPixelsWide() != w || canvas_->getPixelsHigh() != h) {
         canvas_.reset(RenderTexture::create(w, h));
+        // Redrawn whole at every visit.
+        if (canvas_) canvas_->setKeepsPicture(false);
+    }
     return canvas_.get();
 }
 
@@ -160,7 +163,7 @@ void NodeGrid::visit(Renderer& renderer, const AffineTransform& parentToWorld, f
     RenderTexture* canvas = canvasFor(pixelScale);
     if (!canvas) return;
     const float opacity = parentOpacity * (static_cast<float>(getOpacity()) / 255.0f);
-    canvas->beginWithClear(0, 0, 0, 0);
+    canvas->beginWithClear(renderer, 0, 0, 0, 0);
     if (Renderer* into = canvas->drawingRenderer()) {
         const AffineTransform toCanvas = AffineTransform::scaling(pixelScale, pixelScale);
         for (Node* child : getChildren()) child->visit(*into, toCanvas, 1.0f);

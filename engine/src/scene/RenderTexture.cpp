@@ -1,5 +1,5 @@
 #include <engine/base/ColorBytes.h>
-#include <engine/render/SdlRenderer.h>
+#include <engine/render/FrameRenderer.h>
 #include <engine/resources/PngFile.h>
 #include <engine/resources/Texture2D.h>
 #include <engine/scene/RenderTexture.h>
@@ -23,7 +23,17 @@ RenderTexture* RenderTexture::create(int width, int height) {
 }
 
 RenderTexture::RenderTexture() = default;
-RenderTexture::~RenderTexture() = default;
+
+RenderTexture::~RenderTexture() {
+    // A picture still held by the target goes into memory while the target exists, for whoever
+    // else holds the texture.
+    Texture2D* texture = getTexture();
+    if (!texture || !texture->hasPendingPixels()) return;
+    if (texture->referenceCount() > 1)
+        texture->pixels();
+    else
+        texture->forgetPendingPixels();
+}
 
 bool RenderTexture::init(int width, int height) {
     if (!Node::init() || width <= 0 || height <= 0) return false;
@@ -47,12 +57,13 @@ Texture2D* RenderTexture::getTexture() const {
 }
 
 void RenderTexture::begin() {
+    begin(Renderer::canvasSource());
+}
+
+void RenderTexture::begin(Renderer& drawnWith) {
     if (depth_++ > 0) return;
-    if (!target_) {
-        target_ = SdlRenderer::createOffscreen(width_, height_);
-        if (!target_) return;
-        target_->setFixedView(ViewMapping::pointsAsPixels(static_cast<float>(height_)));
-    }
+    openTarget(drawnWith);
+    if (!target_) return;
     Texture2D* texture = getTexture();
     // Drawing adds to the picture the canvas shows, which may have changed since the last end().
     if (texture && texture->generation() != targetGeneration_) {
@@ -62,8 +73,23 @@ void RenderTexture::begin() {
     target_->beginFrame();
 }
 
+// A target of the wrong family, or one whose GL context is gone, is replaced; the picture then
+// comes from the texture's pixels.
+void RenderTexture::openTarget(Renderer& source) {
+    if (target_ && !target_->isLost() && target_->canvasFamily() == source.canvasFamily()) return;
+    Texture2D* texture = getTexture();
+    if (texture && texture->hasPendingPixels()) texture->pixels();
+    target_.reset();
+    targetGeneration_ = 0;
+    target_ = source.makeCanvas(width_, height_);
+}
+
 void RenderTexture::beginWithClear(float r, float g, float b, float a) {
-    begin();
+    beginWithClear(Renderer::canvasSource(), r, g, b, a);
+}
+
+void RenderTexture::beginWithClear(Renderer& drawnWith, float r, float g, float b, float a) {
+    begin(drawnWith);
     clear(r, g, b, a);
 }
 
@@ -72,10 +98,16 @@ void RenderTexture::end() {
     if (--depth_ > 0 || !target_) return;
     target_->endFrame();
     Texture2D* texture = getTexture();
-    SurfacePtr picture = target_->readFrame();
-    if (!texture || !picture) return;
-    texture->updateWithSurface(std::move(picture));
+    if (!texture) return;
+    if (keepsPicture_) {
+        SurfacePtr picture = target_->readFrame();
+        if (!picture) return;
+        texture->updateWithSurface(std::move(picture));
+    } else {
+        texture->changePixelsLater([target = target_.get()] { return target->readFrame(); });
+    }
     targetGeneration_ = texture->generation();
+    target_->showPictureAs(*texture);
 }
 
 Renderer* RenderTexture::drawingRenderer() {

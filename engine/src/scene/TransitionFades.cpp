@@ -21,7 +21,7 @@ private:
     void drawEffect(Renderer& renderer, const AffineTransform& world, float opacity, float t) override {
         const AffineTransform none = AffineTransform::identity();
         drawScene(getOutScene(), renderer, world, none, opacity);
-        if (snapshot_.capture(getInScene(), windowSize()))
+        if (snapshot_.capture(getInScene(), windowSize(), renderer))
             snapshot_.drawRegion(renderer, Rect(Vec2(), windowSize()), world, none, opacity * t);
     }
     TransitionSnapshot snapshot_;

@@ -26,7 +26,7 @@ private:
         Scene* masked = hiding ? getOutScene() : getInScene();
         const AffineTransform none = AffineTransform::identity();
         drawScene(below, renderer, world, none, opacity);
-        if (!snapshot_.capture(masked, windowSize())) return;
+        if (!snapshot_.capture(masked, windowSize(), renderer)) return;
         const Size w = windowSize();
         auto show = [&](const Rect& r) { snapshot_.drawRegion(renderer, r, world, none, opacity); };
         switch (effect_) {

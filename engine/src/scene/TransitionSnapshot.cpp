@@ -14,7 +14,7 @@ namespace engine {
 TransitionSnapshot::TransitionSnapshot() = default;
 TransitionSnapshot::~TransitionSnapshot() = default;
 
-bool TransitionSnapshot::capture(Scene* scene, Size window) {
+bool TransitionSnapshot::capture(Scene* scene, Size window, Renderer& renderer) {
     captured_ = false;
     if (!scene) return false;
     Director* director = Director::getInstanceIfExists();
@@ -25,8 +25,10 @@ bool TransitionSnapshot::capture(Scene* scene, Size window) {
     if (!canvas_ || canvas_->getPixelsWide() != w || canvas_->getPixelsHigh() != h) {
         canvas_.reset(RenderTexture::create(w, h));
         if (!canvas_) return false;
+        // Captured again at every draw.
+        canvas_->setKeepsPicture(false);
     }
-    canvas_->beginWithClear(0, 0, 0, 0);
+    canvas_->beginWithClear(renderer, 0, 0, 0, 0);
     if (Renderer* into = canvas_->drawingRenderer())
         scene->visit(*into, AffineTransform::scaling(pixelScale_, pixelScale_), 1.0f);
     canvas_->end();

@@ -18,9 +18,9 @@ public:
     TransitionSnapshot(const TransitionSnapshot&) = delete;
     TransitionSnapshot& operator=(const TransitionSnapshot&) = delete;
 
-    // Draws scene's window (window points from the origin) into the canvas; false when no canvas
-    // can be made, or scene is null.
-    bool capture(Scene* scene, Size window);
+    // Draws scene's window (window points from the origin) into a canvas of renderer, the one that
+    // is to show it; false when no canvas can be made, or scene is null.
+    bool capture(Scene* scene, Size window, Renderer& renderer);
     // Draws the region (window points) of the last capture, put through placement and then world.
     void drawRegion(Renderer& renderer, const Rect& region, const AffineTransform& world,
                     const AffineTransform& placement, float opacity) const;

@@ -85,7 +85,7 @@ private:
 
     void drawEffect(Renderer& renderer, const AffineTransform& world, float opacity, float t) override {
         drawScene(getInScene(), renderer, world, AffineTransform::identity(), opacity);
-        if (!snapshot_.capture(getOutScene(), windowSize())) return;
+        if (!snapshot_.capture(getOutScene(), windowSize(), renderer)) return;
         const Size window = windowSize();
         const float tileW = window.width / static_cast<float>(columns_);
         const float tileH = window.height / static_cast<float>(rows_);

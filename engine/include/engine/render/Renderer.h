@@ -5,10 +5,12 @@
 #include <engine/base/Geometry.h>
 
 #include <cstddef>
+#include <memory>
 #include <span>
 
 namespace engine {
 
+class FrameRenderer;
 class Texture2D;
 
 enum class BlendFactor {
@@ -67,13 +69,34 @@ struct TexturedTriangles {
 
 class Renderer {
 public:
-    virtual ~Renderer() = default;
+    Renderer() = default;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    virtual ~Renderer();
+
     virtual void drawQuad(const TexturedQuad& quad) = 0;
     virtual void drawSolidRect(const Rect& local, const AffineTransform& nodeToWorld, Color4B color) = 0;
     // Renderers that cannot rasterise triangles get this default: each cell becomes one quad under
     // the affine map that fits its four corners best (exact for parallelograms, which covers every
     // moved, scaled or sheared tile).
     virtual void drawTriangles(const TexturedTriangles& mesh);
+
+    // An off-screen canvas of w x h pixels whose pictures this renderer draws without a copy (render
+    // textures draw into one), one point a pixel; null when none can be made. The default is a
+    // software canvas over SDL.
+    virtual std::unique_ptr<FrameRenderer> makeCanvas(int widthPx, int heightPx);
+    // Canvases of one family can show each other's pictures directly; a canvas of another family
+    // has to go through the picture's pixels.
+    virtual const void* canvasFamily() const;
+
+    // The renderer whose canvases drawing outside any frame uses (a touch handler drawing into a
+    // render texture): the last one that began a frame on a screen and still exists, else one that
+    // makes software canvases.
+    static Renderer& canvasSource();
+
+protected:
+    // Screen renderers call this as each frame begins.
+    void becomeCanvasSource();
 };
 
 // Draws nothing; counts what it was given. Used where only the walk of the scene matters.

@@ -1,13 +1,16 @@
 #pragma once
-// Maps the engine's blend factors onto the fixed modes every SDL renderer (the software one
-// included) supports; factors it cannot express fall back to ordinary alpha blending.
+// The engine's blend modes as the fixed modes every SDL renderer (the software one included)
+// supports.
 
-#include <engine/render/Renderer.h>
+#include <engine/render/BlendMode.h>
 
 #include <SDL_blendmode.h>
 
 namespace engine {
 
-SDL_BlendMode toSdlBlendMode(const BlendFunc& blend);
+SDL_BlendMode toSdlBlendMode(BlendMode mode);
+inline SDL_BlendMode toSdlBlendMode(const BlendFunc& blend) {
+    return toSdlBlendMode(blendModeOf(blend));
+}
 
 }  // namespace engine

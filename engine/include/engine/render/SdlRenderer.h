@@ -7,23 +7,20 @@
 // A frame: beginFrame, the draws (Director::drawScene, or Director::tick with this as the
 // director's renderer), endFrame. On a window, read or save the frame before endFrame presents it.
 
-#include <engine/render/Renderer.h>
-#include <engine/render/ViewMapping.h>
+#include <engine/render/FrameRenderer.h>
 #include <engine/resources/SurfacePtr.h>
 
 #include <SDL_render.h>
 
 #include <cstdint>
 #include <memory>
-#include <optional>
-#include <string>
 #include <vector>
 
 namespace engine {
 
 class SdlTextureCache;
 
-class SdlRenderer final : public Renderer {
+class SdlRenderer final : public FrameRenderer {
 public:
     // Copies of textures not drawn for this many frames are freed (that is how copies of dead
     // textures go).
@@ -31,38 +28,27 @@ public:
 
     // A software renderer over its own RGBA surface: needs no display. Null when SDL refuses.
     static std::unique_ptr<SdlRenderer> createOffscreen(int widthPx, int heightPx);
+    // The same, as a render texture's canvas: one point is one pixel.
+    static std::unique_ptr<SdlRenderer> createCanvas(int widthPx, int heightPx);
     // Accelerated when the window's driver offers it, software otherwise. Null when neither works.
     static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window);
     ~SdlRenderer() override;
-    SdlRenderer(const SdlRenderer&) = delete;
-    SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    // Pins the mapping of points to pixels instead of following the director.
-    void setFixedView(const ViewMapping& view) { fixedView_ = view; }
-    void followDirectorView() { fixedView_.reset(); }
-    const ViewMapping& view() const { return view_; }
-
-    // Starts a frame on a cleared target.
-    void beginFrame(Color4B clear);
-    // Starts a frame over what the target holds (render textures add to their picture).
-    void beginFrame();
-    // Fills the whole target now, mid-frame.
-    void clear(Color4B color);
+    using FrameRenderer::beginFrame;
+    void beginFrame() override;
+    void clear(Color4B color) override;
     // Draws what is batched; presents when the target is a window.
-    void endFrame();
+    void endFrame() override;
 
-    // The target's pixels as RGBA32, rows top first; null when SDL cannot read them.
-    SurfacePtr readFrame();
-    bool saveFrame(const std::string& pngPath);
-    // Replaces the target's pixels with picture (placed top left, no blending).
-    bool loadFrame(SDL_Surface* picture);
+    SurfacePtr readFrame() override;
+    bool loadFrame(SDL_Surface* picture) override;
 
     void drawQuad(const TexturedQuad& quad) override;
     void drawSolidRect(const Rect& local, const AffineTransform& nodeToWorld, Color4B color) override;
     void drawTriangles(const TexturedTriangles& mesh) override;
 
-    int widthPx() const { return width_; }
-    int heightPx() const { return height_; }
+    int widthPx() const override { return width_; }
+    int heightPx() const override { return height_; }
     bool isWindow() const { return window_ != nullptr; }
     SDL_Renderer* sdlRenderer() const { return renderer_; }
     // SDL draw calls issued since beginFrame, for checking that batching holds.
@@ -71,7 +57,6 @@ public:
 
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, SurfacePtr target, int width, int height);
-    void startFrame();
     void useBatch(SDL_Texture* texture, SDL_BlendMode mode);
     void addQuad(const Vec2 (&corners)[4], const Vec2 (&uv)[4], Color4B color);
     void flush();
@@ -81,8 +66,7 @@ private:
     SurfacePtr target_;             // the off-screen surface, when there is no window
     int width_ = 0;
     int height_ = 0;
-    std::optional<ViewMapping> fixedView_;
-    ViewMapping view_;
+    bool isCanvas_ = false;
     std::unique_ptr<SdlTextureCache> textures_;
     std::uint64_t frame_ = 0;
     std::size_t drawCalls_ = 0;

@@ -8,6 +8,7 @@
 #include <engine/resources/SurfacePtr.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -45,6 +46,12 @@ public:
 
     // Replaces the pixels (and size) of a generated texture: labels, render textures.
     void updateWithSurface(SurfacePtr surface);
+    // The picture changed where its pixels are not kept (a GL canvas): the generation moves on now,
+    // and fetch is asked for the pixels (of the same size) only when pixels() is next called; a
+    // null answer keeps the old ones. updateWithSurface and forgetPendingPixels drop fetch.
+    void changePixelsLater(std::function<SurfacePtr()> fetch);
+    bool hasPendingPixels() const { return static_cast<bool>(pendingPixels_); }
+    void forgetPendingPixels() { pendingPixels_ = nullptr; }
     // After a lost GL context: file pictures drop their pixels and re-read the header; every
     // texture gets a new generation so renderers upload it again.
     void reload();
@@ -73,6 +80,7 @@ private:
     bool missing_ = false;
     bool fromFile_ = false;
     SurfacePtr surface_;
+    std::function<SurfacePtr()> pendingPixels_;
     std::uint64_t generation_ = 0;
 };
 

@@ -1,0 +1,55 @@
+#include <engine/base/Director.h>
+#include <engine/render/FrameRenderer.h>
+#include <engine/render/SdlRenderer.h>
+#include <engine/services/Log.h>
+
+#include <engine/resources/PngFile.h>
+
+#include <SDL.h>
+
+namespace engine {
+
+namespace {
+Renderer* gCanvasSource = nullptr;
+// Every software canvas is of one family: they all hold their pictures as pixels.
+constexpr char kSoftwareFamily = 0;
+}  // namespace
+
+Renderer::~Renderer() {
+    if (gCanvasSource == this) gCanvasSource = nullptr;
+}
+
+std::unique_ptr<FrameRenderer> Renderer::makeCanvas(int widthPx, int heightPx) {
+    return SdlRenderer::createCanvas(widthPx, heightPx);
+}
+
+const void* Renderer::canvasFamily() const {
+    return &kSoftwareFamily;
+}
+
+Renderer& Renderer::canvasSource() {
+    static CountingRenderer software;
+    return gCanvasSource ? *gCanvasSource : software;
+}
+
+void Renderer::becomeCanvasSource() {
+    gCanvasSource = this;
+}
+
+void FrameRenderer::takeView() {
+    view_ = fixedView_
+                ? *fixedView_
+                : ViewMapping::fromDirector(Director::getInstanceIfExists(), static_cast<float>(heightPx()));
+}
+
+bool FrameRenderer::saveFrame(const std::string& pngPath) {
+    SurfacePtr frame = readFrame();
+    std::string error = frame ? "" : SDL_GetError();
+    if (!frame || !savePngFile(frame.get(), pngPath, error)) {
+        log("cannot save the frame to \"%s\": %s", pngPath.c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

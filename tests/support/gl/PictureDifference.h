@@ -1,0 +1,27 @@
+#pragma once
+// How far two pictures of one size (RGBA32) are apart: the mean difference of each channel over
+// every pixel, and the worst block: the square of kBlock x kBlock pixels whose mean difference
+// (over its pixels and colour channels) is largest. Renderers that agree differ by a unit of
+// rounding here and there and by single pixels along edges; a missing or misplaced picture shows as
+// a block far from the other.
+
+#include <SDL.h>
+
+#include <array>
+#include <ostream>
+
+namespace quillamore::testing {
+
+struct PictureDifference {
+    static constexpr int kBlock = 32;
+    std::array<double, 4> meanPerChannel{};  // R, G, B, A on 0..255
+    double worstBlock = 0;                   // on 0..255
+    int worstBlockX = 0, worstBlockY = 0;    // its top-left pixel
+    bool sameSize = false;
+    double worstChannel() const;
+};
+
+PictureDifference comparePictures(SDL_Surface* a, SDL_Surface* b);
+std::ostream& operator<<(std::ostream& out, const PictureDifference& d);
+
+}  // namespace quillamore::testing
