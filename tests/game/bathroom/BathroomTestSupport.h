@@ -81,7 +81,8 @@ protected:
     void dryAllDrops() {
         std::vector<engine::Vec2> path;
         for (int i = 1; i <= bathroom_tables::kDropCount; ++i)
-            path.push_back(fingerFor(room->waterDrop(i), bathroom_tables::kDryerReach));
+            if (onScreen(room->waterDrop(i)))  // the first leaves once the dryer task is done
+                path.push_back(fingerFor(room->waterDrop(i), bathroom_tables::kDryerReach));
         drag(buttonOf(bathroom_tables::kDryer), path);
     }
     // The can held over the middle of the animal for that long.
@@ -96,6 +97,15 @@ protected:
     void holdAt(engine::Vec2 at, float seconds) {
         const int frames = static_cast<int>(seconds * 60);
         for (int f = 0; f < frames; ++f) move({at.x + (f % 2 == 0 ? 0.5f : -0.5f), at.y});
+    }
+
+    // How many dust spots lie under the sponge's square with the finger there.
+    int dustUnder(engine::Vec2 finger) const {
+        const engine::Rect square = reachAt(finger, bathroom_tables::kSpongeReach);
+        int n = 0;
+        for (int i = 1; i <= bathroom_tables::kDustCount; ++i)
+            if (square.containsPoint(windowPoint(room->dustSpot(i)))) ++n;
+        return n;
     }
 
     // --- what the room shows and says
