@@ -171,3 +171,30 @@ INSTANTIATE_TEST_SUITE_P(AnimalsAndTasks, BathroomTaskTest,
 
 }  // namespace
 }  // namespace quillamore::testing
+
+namespace quillamore::testing {
+namespace {
+
+// The placeholder art decides every hit test: every piece of mess and every bubble of the animal's foam
+// must sit on the animal, on screen, where a finger can bring its tool.
+class BathroomArtTest : public BathroomTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BathroomArtTest, EveryPieceOfMessAndFoamSitsOnTheAnimalOnScreen) {
+    enterBathroom(GetParam());
+    const engine::Rect body = windowBox(room->animal().body());
+    std::vector<const engine::Node*> marks;
+    for (int i = 1; i <= bathroom_tables::kCombSpotCount; ++i) marks.push_back(room->combSpot(i));
+    for (int i = 1; i <= bathroom_tables::kDustCount; ++i) marks.push_back(room->dustSpot(i));
+    for (int i = 1; i <= bathroom_tables::kHairCount; ++i) marks.push_back(room->hair(i));
+    for (int i = 1; i <= bathroom_tables::kDropCount; ++i) marks.push_back(room->waterDrop(i));
+    for (int i = 1; i <= placed(); ++i) marks.push_back(room->bubble(i));
+    for (const engine::Node* mark : marks) {
+        EXPECT_TRUE(body.containsPoint(windowPoint(mark))) << mark->imageName();
+        EXPECT_TRUE(onScreen(mark)) << mark->imageName();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Animals, BathroomArtTest, ::testing::Range(1, 5));
+
+}  // namespace
+}  // namespace quillamore::testing
