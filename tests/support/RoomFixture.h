@@ -4,6 +4,7 @@
 // an animal, and fingers placed where a child would put them: on a node, or along a path in window
 // points.
 
+#include "TempFolder.h"
 #include "app/GameState.h"
 #include "app/MessageBridge.h"
 #include "toolkit/AISNavigation.h"
@@ -18,11 +19,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace quillamore::testing {
+
+// "Cat", "Cow", "Dog", "Hippo" for animal 1 to 4: names for parameterised cases.
+inline std::string animalName(int animal) {
+    static const char* const kNames[] = {"Cat", "Cow", "Dog", "Hippo"};
+    return animal >= 1 && animal <= 4 ? kNames[animal - 1] : "NoAnimal";
+}
 
 class RoomFixture : public ::testing::Test {
 protected:
@@ -40,6 +49,26 @@ protected:
     }
 
     engine::Harness& harness() { return *harness_; }
+
+    // The run starts again over a copy of the generated art (as links) in which the damaged files hold
+    // a broken .plist and the missing ones are gone.
+    void restartWithArt(std::initializer_list<const char*> damaged,
+                        std::initializer_list<const char*> missing) {
+        namespace fs = std::filesystem;
+        harness_.reset();
+        for (const auto& entry : fs::directory_iterator(QUILLAMORE_GENERATED_ASSETS))
+            fs::create_symlink(entry.path(), art_.path() / entry.path().filename());
+        for (const char* name : damaged) {
+            fs::remove(art_.path() / name);
+            art_.write(name, "<plist><dict><key>frames");
+        }
+        for (const char* name : missing) fs::remove(art_.path() / name);
+        restoreGameStateAtLoad();
+        MessageBridge::removeAll();
+        engine::Harness::Options options;
+        options.assetFolder = art_.path().string();
+        harness_ = std::make_unique<engine::Harness>(options);
+    }
 
     // The room shown for the animal, after its first frame.
     template <class Room>
@@ -113,7 +142,31 @@ protected:
         up(path.back());
     }
 
+    static bool onScreen(const engine::Node* node) {
+        const engine::Vec2 at = windowPoint(node);
+        const engine::Size win = engine::Director::getInstance()->getWinSize();
+        return at.x >= 0 && at.x <= win.width && at.y >= 0 && at.y <= win.height;
+    }
+    std::vector<std::string> audio() { return harness().events().lines("audio"); }
+    // How often the effect was started.
+    int effectCount(const std::string& file) {
+        int n = 0;
+        for (const std::string& line : audio())
+            if (line.rfind("audio\teffect\t" + file + "\t", 0) == 0) ++n;
+        return n;
+    }
+    // The marks whose position lies off the body's box or off the window, by picture.
+    static std::vector<std::string> marksOffTheAnimal(const engine::Node* body,
+                                                      const std::vector<const engine::Node*>& marks) {
+        const engine::Rect box = body->getParent()->nodeToWorldTransform().apply(body->boundingBox());
+        std::vector<std::string> off;
+        for (const engine::Node* mark : marks)
+            if (!box.containsPoint(windowPoint(mark)) || !onScreen(mark)) off.push_back(mark->imageName());
+        return off;
+    }
+
     std::unique_ptr<engine::Harness> harness_;
+    test_support::TempFolder art_;
 };
 
 }  // namespace quillamore::testing

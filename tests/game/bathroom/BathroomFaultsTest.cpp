@@ -2,14 +2,11 @@
 // cancelled touch, the back key, the host's back message mid-drag, and missing or broken files.
 
 #include "BathroomTestSupport.h"
-#include "TempFolder.h"
 
 #include <engine/base/HostInput.h>
 #include <engine/scene/ParticleSystem.h>
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace quillamore::testing {
 namespace {
@@ -84,36 +81,20 @@ TEST_F(BathroomTest, TheHostsBackMessageMidDragLeavesNoLoopAndNoTimerBehind) {
     up({160, 240});
 }
 
-// A copy of the generated art (as links) with some files damaged or missing.
+// The bathroom over art with some files damaged or missing.
 class BathroomDamagedArtTest : public BathroomTest {
 protected:
-    void SetUp() override {}
-    void startWith(std::initializer_list<const char*> damaged, std::initializer_list<const char*> missing) {
-        namespace fs = std::filesystem;
-        for (const auto& entry : fs::directory_iterator(QUILLAMORE_GENERATED_ASSETS))
-            fs::create_symlink(entry.path(), art_.path() / entry.path().filename());
-        for (const char* name : damaged) {
-            fs::remove(art_.path() / name);
-            art_.write(name, "<plist><dict><key>emitterType");
-        }
-        for (const char* name : missing) fs::remove(art_.path() / name);
-        restoreGameStateAtLoad();
-        MessageBridge::removeAll();
-        engine::Harness::Options options;
-        options.assetFolder = art_.path().string();
-        harness_ = std::make_unique<engine::Harness>(options);
-    }
     int logsNaming(const std::string& file) {
         int n = 0;
         for (const std::string& line : harness().events().lines("log"))
             if (line.find(file) != std::string::npos) ++n;
         return n;
     }
-    test_support::TempFolder art_;
 };
 
 TEST_F(BathroomDamagedArtTest, BrokenParticlesAndMissingPicturesLeaveEveryTaskPlayable) {
-    startWith({"make_dry_particle.plist", "Showerprtcl3iphone.plist"}, {"BUBBLES.png", "Spnch Dust (4).png"});
+    restartWithArt({"make_dry_particle.plist", "Showerprtcl3iphone.plist"},
+                   {"BUBBLES.png", "Spnch Dust (4).png"});
     enterBathroom(1);
     ASSERT_NE(room, nullptr);
     // A broken particle file gives an empty system that still follows the tool.

@@ -162,8 +162,7 @@ TEST_P(BathroomTaskTest, CompletesThroughADragAndStaysDoneUntilANewAnimal) {
 }
 
 std::string caseName(const ::testing::TestParamInfo<std::tuple<int, TaskCase>>& info) {
-    static const char* const kAnimals[] = {"", "Cat", "Cow", "Dog", "Hippo"};
-    return std::string(kAnimals[std::get<0>(info.param)]) + std::get<1>(info.param).name;
+    return animalName(std::get<0>(info.param)) + std::get<1>(info.param).name;
 }
 
 INSTANTIATE_TEST_SUITE_P(AnimalsAndTasks, BathroomTaskTest,
@@ -181,17 +180,13 @@ class BathroomArtTest : public BathroomTest, public ::testing::WithParamInterfac
 
 TEST_P(BathroomArtTest, EveryPieceOfMessAndFoamSitsOnTheAnimalOnScreen) {
     enterBathroom(GetParam());
-    const engine::Rect body = windowBox(room->animal().body());
     std::vector<const engine::Node*> marks;
     for (int i = 1; i <= bathroom_tables::kCombSpotCount; ++i) marks.push_back(room->combSpot(i));
     for (int i = 1; i <= bathroom_tables::kDustCount; ++i) marks.push_back(room->dustSpot(i));
     for (int i = 1; i <= bathroom_tables::kHairCount; ++i) marks.push_back(room->hair(i));
     for (int i = 1; i <= bathroom_tables::kDropCount; ++i) marks.push_back(room->waterDrop(i));
     for (int i = 1; i <= placed(); ++i) marks.push_back(room->bubble(i));
-    for (const engine::Node* mark : marks) {
-        EXPECT_TRUE(body.containsPoint(windowPoint(mark))) << mark->imageName();
-        EXPECT_TRUE(onScreen(mark)) << mark->imageName();
-    }
+    EXPECT_EQ(marksOffTheAnimal(room->animal().body(), marks), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Animals, BathroomArtTest, ::testing::Range(1, 5));

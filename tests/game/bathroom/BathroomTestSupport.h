@@ -109,17 +109,6 @@ protected:
     }
 
     // --- what the room shows and says
-    bool onScreen(const engine::Node* node) const {
-        const engine::Vec2 at = windowPoint(node);
-        return at.x >= 0 && at.x <= 320 && at.y >= 0 && at.y <= 480;
-    }
-    std::vector<std::string> audio() { return harness().events().lines("audio"); }
-    int effectCount(const std::string& file) {
-        int n = 0;
-        for (const std::string& line : audio())
-            if (line.rfind("audio\teffect\t" + file + "\t", 0) == 0) ++n;
-        return n;
-    }
     int logCount(const std::string& text) {
         int n = 0;
         for (const std::string& line : harness().events().lines("log"))

@@ -93,21 +93,6 @@ protected:
                 return cleanTheEar();
         }
     }
-
-    static engine::Rect windowBoxOf(const engine::Node* node) {
-        return node->getParent()->nodeToWorldTransform().apply(node->boundingBox());
-    }
-    bool onScreen(const engine::Node* node) const {
-        const engine::Vec2 at = windowPoint(node);
-        return at.x >= 0 && at.x <= 320 && at.y >= 0 && at.y <= 480;
-    }
-    std::vector<std::string> audio() { return harness().events().lines("audio"); }
-    int effectCount(const std::string& file) {
-        int n = 0;
-        for (const std::string& line : audio())
-            if (line.rfind("audio\teffect\t" + file + "\t", 0) == 0) ++n;
-        return n;
-    }
 };
 
 }  // namespace quillamore::testing

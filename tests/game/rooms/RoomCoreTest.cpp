@@ -2,7 +2,6 @@
 // frame and its settings popup, and rooms that stay playable with a bad animal number or damaged art.
 
 #include "RoomFixture.h"
-#include "TempFolder.h"
 #include "bathroom/BathroomTables.h"
 #include "bathroom/bathroom.h"
 #include "bedroom/BedroomTables.h"
@@ -18,8 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
@@ -204,30 +201,11 @@ TEST(AvatarRules, EveryExpressionIsReachable) {
     EXPECT_EQ(avatar::expressionFor(0xffffffffu), 4);
 }
 
-// A copy of the generated art (as links) with some files damaged or missing.
-class DamagedArtTest : public RoomFixture {
-protected:
-    void SetUp() override {}
-    void startWith(std::initializer_list<const char*> damaged, std::initializer_list<const char*> missing) {
-        namespace fs = std::filesystem;
-        for (const auto& entry : fs::directory_iterator(QUILLAMORE_GENERATED_ASSETS))
-            fs::create_symlink(entry.path(), art_.path() / entry.path().filename());
-        for (const char* name : damaged) {
-            fs::remove(art_.path() / name);
-            art_.write(name, "<plist><dict><key>frames");
-        }
-        for (const char* name : missing) fs::remove(art_.path() / name);
-        restoreGameStateAtLoad();
-        MessageBridge::removeAll();
-        engine::Harness::Options options;
-        options.assetFolder = art_.path().string();
-        harness_ = std::make_unique<engine::Harness>(options);
-    }
-    test_support::TempFolder art_;
-};
+// Rooms over art with some files damaged or missing.
+class DamagedArtTest : public RoomFixture {};
 
 TEST_F(DamagedArtTest, ADamagedGazeSheetAndAMissingHairLeaveTheBedroomPlayable) {
-    startWith({"char1_loockingaround.plist"}, {"Combo Hair (2).png"});
+    restartWithArt({"char1_loockingaround.plist"}, {"Combo Hair (2).png"});
     badroomview* room = enter<badroomview>(1);
     ASSERT_NE(room, nullptr);
     std::vector<engine::Vec2> path;
@@ -244,7 +222,7 @@ TEST_F(DamagedArtTest, ADamagedGazeSheetAndAMissingHairLeaveTheBedroomPlayable) 
 }
 
 TEST_F(DamagedArtTest, ADamagedNeutralSheetStillBuildsEveryRoom) {
-    startWith({"char2_happy.plist"}, {});
+    restartWithArt({"char2_happy.plist"}, {});
     for (engine::Scene* (*make)() : {&badroomview::scene, &bathroom::scene, &hospitalview::scene}) {
         char_selected = 2;
         AISNavigation::presentView(make());
