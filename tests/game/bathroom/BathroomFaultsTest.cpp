@@ -81,6 +81,43 @@ TEST_F(BathroomTest, TheHostsBackMessageMidDragLeavesNoLoopAndNoTimerBehind) {
     up({160, 240});
 }
 
+// While a tool is dragged the settings button is hidden; the language button is not.
+TEST_F(BathroomTest, TheLanguagePopupOpenedMidDragLetsTheDragEndAndItsChoiceLeavesNoLoop) {
+    enterBathroom(4);
+    down(buttonOf(kLaser));
+    moveAlong({buttonOf(kLaser), {200, 200}});
+    ASSERT_EQ(loopsPlaying(), std::vector<std::string>{"Trimmer Pick Up.m4a"});
+    const engine::Vec2 language = kRoom.frame.language;
+    const engine::Vec2 button{160 + language.x * sx(), 240 + language.y * sy()};
+    harness().touchDown(design(button).x, design(button).y, 1);
+    harness().step();
+    harness().touchUp(design(button).x, design(button).y, 1);
+    harness().step();
+    ASSERT_NE(harness().findByImage("PopUp_Box.png"), nullptr);
+    move({210, 200});
+    up({210, 200});
+    EXPECT_EQ(room->tool(), 0);
+    EXPECT_TRUE(loopsPlaying().empty());
+    EXPECT_TRUE(room->toolIcon(kLaser)->isVisible());
+
+    harness().tap(675, 850);  // the popup closes
+    down(buttonOf(kSponge));
+    moveAlong({buttonOf(kSponge), {200, 200}});
+    ASSERT_EQ(loopsPlaying(), std::vector<std::string>{"scrub.m4a"});
+    // A second finger opens the popup again and chooses French: the game starts again at the main menu.
+    harness().touchDown(design(button).x, design(button).y, 1);
+    harness().step();
+    harness().touchUp(design(button).x, design(button).y, 1);
+    harness().step();
+    harness().touchDown(380, 740, 1);
+    harness().step();
+    harness().touchUp(380, 740, 1);
+    harness().step(2);
+    EXPECT_EQ(runningClass(), "HelloWorld");
+    EXPECT_TRUE(loopsPlaying().empty());
+    up({200, 200});
+}
+
 // The bathroom over art with some files damaged or missing.
 class BathroomDamagedArtTest : public BathroomTest {
 protected:
