@@ -40,7 +40,7 @@ public:
     // The spray's puff, every 0.6 s while the can is over the animal.
     void anispray(float dt);
 
-    // For tests, the dump and the benchmark. Numbers count from 1, as the tables do.
+    // For tests and the benchmark. Numbers count from 1, as the tables do.
     AISImage* toolButton(int tool) const { return toolButtons[index(tool)]; }
     AISImage* toolIcon(int tool) const { return toolIcons[index(tool)]; }
     AISImage* toolHeld(int tool) const { return toolInHand[index(tool)]; }
