@@ -9,29 +9,19 @@
 namespace {
 
 using namespace engine;
-using bench_support::roomBenchOptions;
-
-void buildRoom() {
-    bench_support::buildRoom<quillamore::badroomview>();
-}
+using namespace bench_support;
 
 void BM_BedroomBuildWarm(benchmark::State& state) {
     Harness harness(roomBenchOptions());
     char_selected = 1;
-    buildRoom();
-    for (auto _ : state) buildRoom();
+    benchWarmBuild<quillamore::badroomview>(state);
 }
 BENCHMARK(BM_BedroomBuildWarm)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 void BM_BedroomBuildCold(benchmark::State& state) {
     Harness harness(roomBenchOptions());
     char_selected = 1;
-    for (auto _ : state) {
-        state.PauseTiming();
-        bench_support::emptyTheCaches();
-        state.ResumeTiming();
-        buildRoom();
-    }
+    benchColdBuild<quillamore::badroomview>(state);
 }
 BENCHMARK(BM_BedroomBuildCold)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 

@@ -1,6 +1,6 @@
-// The hospital: its build with warm and with cold caches; one frame (update and draw off-screen at
-// 640 x 960) mid-treatment, plucker 1 holding a splinter with another on the plate; and one frame and
-// one bandage tap after N taps on the bandage button (each tap leaves a sprite in the room).
+// The hospital: its build with warm and with cold caches, and one frame and one bandage tap after N
+// taps on the bandage button (each tap leaves a sprite in the room). Its mid-treatment frame is in
+// scenes_bench.
 
 #include "app/GameState.h"
 #include "hospital/hospitalview.h"
@@ -8,7 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <memory>
 
 namespace {
@@ -25,22 +24,11 @@ void resetHospital() {
     for (int& element : hosptialingry) element = 0;
 }
 
-// A finger moving in design space a few units a frame, as a child's drag does.
-void moveAlong(Harness& harness, Vec2 from, Vec2 to) {
-    const int steps = std::max(1, static_cast<int>(std::hypot(to.x - from.x, to.y - from.y) / 8));
-    for (int s = 1; s <= steps; ++s) {
-        const float t = static_cast<float>(s) / static_cast<float>(steps);
-        harness.touchMove(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
-        harness.step();
-    }
-}
-
 void BM_HospitalBuildWarm(benchmark::State& state) {
     Harness harness(roomBenchOptions());
     char_selected = 1;
     resetHospital();
-    buildRoom();
-    for (auto _ : state) buildRoom();
+    bench_support::benchWarmBuild<quillamore::hospitalview>(state);
 }
 BENCHMARK(BM_HospitalBuildWarm)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
@@ -48,42 +36,9 @@ void BM_HospitalBuildCold(benchmark::State& state) {
     Harness harness(roomBenchOptions());
     char_selected = 1;
     resetHospital();
-    for (auto _ : state) {
-        state.PauseTiming();
-        bench_support::emptyTheCaches();
-        state.ResumeTiming();
-        buildRoom();
-    }
+    bench_support::benchColdBuild<quillamore::hospitalview>(state);
 }
 BENCHMARK(BM_HospitalBuildCold)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
-
-void BM_HospitalFrameMidTreatment(benchmark::State& state) {
-    Harness harness(roomBenchOptions());
-    char_selected = 1;
-    resetHospital();
-    hosptialingry[1] = 1;  // the laser wounds are gone
-    buildRoom();
-    harness.advance(1.5f);
-    // Plucker 1 from its button: the cat's first splinter to the plate, then the second one gripped.
-    const Vec2 button{660, 580}, first{395, 555}, plate{100, 290}, second{375, 420};
-    harness.touchDown(button.x, button.y);
-    harness.advance(0.6f);
-    moveAlong(harness, button, first);
-    moveAlong(harness, first, plate);
-    moveAlong(harness, plate, second);
-    std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createOffscreen(640, 960);
-    float x = second.x;
-    for (auto _ : state) {
-        x = x == second.x ? second.x + 1 : second.x;
-        harness.touchMove(x, second.y);
-        bench_support::updateAndDraw(*renderer);
-    }
-    harness.touchUp(x, second.y);
-}
-BENCHMARK(BM_HospitalFrameMidTreatment)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->DisplayAggregatesOnly(true);
 
 // Taps on the bandage button (cotton done), each leaving one more sprite parked in the room.
 void tapBandages(Harness& harness, int taps) {

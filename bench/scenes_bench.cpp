@@ -5,20 +5,27 @@
 
 #include "app/GameState.h"
 #include "app/RendererInit.h"
+#include "bathroom/BathroomTables.h"
+#include "bathroom/bathroom.h"
 #include "bedroom/badroomview.h"
+#include "hospital/hospitalview.h"
 #include "menu/CharSelectionScreen.h"
 #include "menu/levelscreen.h"
 #include "toolkit/AISNavigation.h"
 
 #include <engine/base/Director.h>
 #include <engine/render/SdlRenderer.h>
+#include <engine/scene/ParticleSystem.h>
 #include <engine/scene/Scene.h>
+#include <engine/scene/Sprite.h>
 #include <engine/testing/Harness.h>
 
 #include "support/AllocationCount.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -37,6 +44,28 @@ struct SceneRow {
 void show(Harness& harness, Scene* (*make)(), float settle) {
     AISNavigation::presentView(make());
     harness.advance(settle);
+}
+
+template <class Layer>
+Layer* running() {
+    for (Node* child : Director::getInstance()->getRunningScene()->getChildren())
+        if (auto* layer = dynamic_cast<Layer*>(child)) return layer;
+    return nullptr;
+}
+
+// A finger moving in design space a few units a frame, as a child's drag does.
+void moveAlong(Harness& harness, Vec2 from, Vec2 to) {
+    const int steps = std::max(1, static_cast<int>(std::hypot(to.x - from.x, to.y - from.y) / 8));
+    for (int s = 1; s <= steps; ++s) {
+        const float t = static_cast<float>(s) / static_cast<float>(steps);
+        harness.touchMove(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
+        harness.step();
+    }
+}
+
+// A finger held at (x, y) wiggles between y and y + 1.
+void wiggle(Harness& harness, int frame, float x, float y) {
+    harness.touchMove(x, frame % 2 ? y + 1 : y);
 }
 
 const SceneRow kScenes[] = {
@@ -72,7 +101,38 @@ const SceneRow kScenes[] = {
          harness.touchDown(120, 200);
          harness.step();
      },
-     [](Harness& harness, int frame) { harness.touchMove(60, frame % 2 ? 600 : 601); }},
+     [](Harness& harness, int frame) { wiggle(harness, frame, 60, 600); }},
+    // The busiest scene of the game: all 50 bubbles raised, the shower running under the finger where
+    // its water falls on no bubble, the dryer's air blowing over the animal.
+    {"BathroomBusiest",
+     [](Harness& harness) {
+         char_selected = 2;
+         show(harness, &quillamore::bathroom::scene, 1.5f);
+         quillamore::bathroom* room = running<quillamore::bathroom>();
+         for (int i = 1; i <= quillamore::bathroom_tables::kBubbleCount; ++i)
+             room->bubble(i)->setOpacity(255);
+         harness.touchDown(125, 640);
+         harness.step();
+         harness.touchMove(600, 150);
+         harness.step();
+         room->dryerAir()->setPosition(room->designSpace().point(300, 650));
+         harness.advance(2);  // both particle systems at their full count
+     },
+     [](Harness& harness, int frame) { wiggle(harness, frame, 600, 150); }},
+    // Plucker 1 holding the cat's second splinter, the first one on the plate.
+    {"HospitalMidTreatment",
+     [](Harness& harness) {
+         char_selected = 1;
+         hosptialingry[1] = 1;  // the laser wounds are gone
+         show(harness, &quillamore::hospitalview::scene, 1.5f);
+         const Vec2 button{660, 580}, first{395, 555}, plate{100, 290}, second{375, 420};
+         harness.touchDown(button.x, button.y);
+         harness.advance(0.6f);
+         moveAlong(harness, button, first);
+         moveAlong(harness, first, plate);
+         moveAlong(harness, plate, second);
+     },
+     [](Harness& harness, int frame) { harness.touchMove(frame % 2 ? 376 : 375, 420); }},
 };
 
 void runScene(benchmark::State& state, const SceneRow& row, bool draw) {

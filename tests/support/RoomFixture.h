@@ -27,6 +27,12 @@
 
 namespace quillamore::testing {
 
+// "Cat", "Cow", "Dog", "Hippo" for animal 1 to 4: names for parameterised cases.
+inline std::string animalName(int animal) {
+    static const char* const kNames[] = {"Cat", "Cow", "Dog", "Hippo"};
+    return animal >= 1 && animal <= 4 ? kNames[animal - 1] : "NoAnimal";
+}
+
 class RoomFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -101,7 +107,8 @@ protected:
     }
     static bool onScreen(const engine::Node* node) {
         const engine::Vec2 at = windowPoint(node);
-        return at.x >= 0 && at.x <= 320 && at.y >= 0 && at.y <= 480;
+        const engine::Size win = engine::Director::getInstance()->getWinSize();
+        return at.x >= 0 && at.x <= win.width && at.y >= 0 && at.y <= win.height;
     }
     std::vector<std::string> audio() { return harness().events().lines("audio"); }
     // Effects of that file started since the last clear.
@@ -157,6 +164,16 @@ protected:
         path.insert(path.end(), points.begin(), points.end());
         moveAlong(path, step);
         up(path.back());
+    }
+
+    // The marks whose position lies off the body's box or off the window, by picture.
+    static std::vector<std::string> marksOffTheAnimal(const engine::Node* body,
+                                                      const std::vector<const engine::Node*>& marks) {
+        const engine::Rect box = body->getParent()->nodeToWorldTransform().apply(body->boundingBox());
+        std::vector<std::string> off;
+        for (const engine::Node* mark : marks)
+            if (!box.containsPoint(windowPoint(mark)) || !onScreen(mark)) off.push_back(mark->imageName());
+        return off;
     }
 
     std::unique_ptr<engine::Harness> harness_;

@@ -9,10 +9,13 @@ namespace quillamore::assets {
 
 namespace {
 
-// Where the rooms expect the animal's features, in body pixels of a 880 x 1000 frame: eyes near
-// (389, 765) and (479, 765), the mouth near (434, 662), the ear near (320, 840).
+// Where the rooms expect the animal's features, in body pixels of a 640 x 1000 frame. The rooms hang
+// their marks between x 310 and 585 and y 180 and 850, so the animal stands a little right of the
+// frame's middle, over that band: eyes near (301, 765) and (405, 765), the mouth near (353, 662),
+// the ears near (222, 860) and (498, 860). The frame is narrower than the animal is tall so that a
+// tool can leave the animal's box on the screen.
 struct Layout {
-    float sx, sy;  // scale from the 880 x 1000 reference frame
+    float sx, sy;  // scale from the 640 x 1000 reference frame
     float x(float v) const { return v * sx; }
     float y(float v) const { return v * sy; }
 };
@@ -81,29 +84,29 @@ float eyeOpening(const AvatarFrame& f) {
 
 Canvas drawAvatarFrame(const AvatarFrame& f, int width, int height, Lettering& lettering) {
     Canvas canvas(width, height);
-    const Layout L{static_cast<float>(width) / 880, static_cast<float>(height) / 1000};
+    const Layout L{static_cast<float>(width) / 640, static_cast<float>(height) / 1000};
     const Coat coat = coatFor(f.animal);
     const Rgba outline = darker(coat.fur, 0.4f);
     const Rgba ink{30, 30, 40, 255};
     const Rgba white{255, 255, 255, 255};
 
     // A faint frame edge shows the sprite's extent without hiding the room.
-    canvas.border(std::max(2, width / 220), Rgba{40, 40, 40, 70});
+    canvas.border(std::max(2, width / 160), Rgba{40, 40, 40, 70});
 
     // Ears behind the head.
-    for (const float ex : {320.0f, 560.0f}) {
-        canvas.fillEllipse(L.x(ex), L.y(860), L.x(68), L.y(72), outline);
-        canvas.fillEllipse(L.x(ex), L.y(860), L.x(58), L.y(62), coat.fur);
-        canvas.fillEllipse(L.x(ex), L.y(860), L.x(30), L.y(34), coat.patch);
+    for (const float ex : {222.0f, 498.0f}) {
+        canvas.fillEllipse(L.x(ex), L.y(860), L.x(78), L.y(72), outline);
+        canvas.fillEllipse(L.x(ex), L.y(860), L.x(67), L.y(62), coat.fur);
+        canvas.fillEllipse(L.x(ex), L.y(860), L.x(35), L.y(34), coat.patch);
     }
     // Body and belly.
-    canvas.fillEllipse(L.x(440), L.y(400), L.x(200), L.y(280), outline);
-    canvas.fillEllipse(L.x(440), L.y(400), L.x(190), L.y(270), coat.fur);
-    canvas.fillEllipse(L.x(440), L.y(370), L.x(120), L.y(170), coat.patch);
+    canvas.fillEllipse(L.x(360), L.y(400), L.x(230), L.y(280), outline);
+    canvas.fillEllipse(L.x(360), L.y(400), L.x(219), L.y(270), coat.fur);
+    canvas.fillEllipse(L.x(360), L.y(370), L.x(138), L.y(170), coat.patch);
     // Head and muzzle.
-    canvas.fillEllipse(L.x(434), L.y(750), L.x(180), L.y(170), outline);
-    canvas.fillEllipse(L.x(434), L.y(750), L.x(170), L.y(160), coat.fur);
-    canvas.fillEllipse(L.x(434), L.y(672), L.x(90), L.y(58), coat.patch);
+    canvas.fillEllipse(L.x(353), L.y(750), L.x(207), L.y(170), outline);
+    canvas.fillEllipse(L.x(353), L.y(750), L.x(196), L.y(160), coat.fur);
+    canvas.fillEllipse(L.x(353), L.y(672), L.x(104), L.y(58), coat.patch);
 
     // Eyes: whites, pupils turned by the gaze, lids closing for blinks.
     float gx = 0, gy = 0;
@@ -111,7 +114,7 @@ Canvas drawAvatarFrame(const AvatarFrame& f, int width, int height, Lettering& l
     const float opening = eyeOpening(f);
     const bool weird = f.sheet == "werid";
     for (int side = 0; side < 2; ++side) {
-        const float ex = side == 0 ? 389 : 479, ey = 765;
+        const float ex = side == 0 ? 301 : 405, ey = 765;
         const float r = weird ? (side == 0 ? 44 : 24) + 4.0f * static_cast<float>(f.index % 2) : 34;
         canvas.fillEllipse(L.x(ex), L.y(ey), L.x(r + 4), L.y(r + 4), ink);
         canvas.fillEllipse(L.x(ex), L.y(ey), L.x(r), L.y(r), white);
@@ -126,35 +129,35 @@ Canvas drawAvatarFrame(const AvatarFrame& f, int width, int height, Lettering& l
         }
     }
     if (f.sheet == "confuse") {
-        lettering.drawCentred(canvas, "?", static_cast<int>(L.x(560)), static_cast<int>(L.y(830)),
-                              static_cast<int>(L.x(160)), static_cast<int>(L.y(160)), ink, 400);
+        lettering.drawCentred(canvas, "?", static_cast<int>(L.x(498)), static_cast<int>(L.y(830)),
+                              static_cast<int>(L.x(184)), static_cast<int>(L.y(160)), ink, 400);
     }
     if (f.sheet == "cry") {
         const Rgba tear{90, 160, 255, 255};
         const float fall = 30.0f * static_cast<float>(f.index);
-        canvas.fillEllipse(L.x(375), L.y(715 - fall), L.x(12), L.y(20), tear);
-        canvas.fillEllipse(L.x(493), L.y(715 - fall), L.x(12), L.y(20), tear);
+        canvas.fillEllipse(L.x(285), L.y(715 - fall), L.x(14), L.y(20), tear);
+        canvas.fillEllipse(L.x(421), L.y(715 - fall), L.x(14), L.y(20), tear);
     }
 
     // Mouth: a smile, a frown, or a small line.
-    const float mx = 434, my = 655;
+    const float mx = 353, my = 655;
     if (f.sheet == "happy") {
-        const float width2 = 40.0f + 6.0f * static_cast<float>(f.index);
+        const float width2 = 46.0f + 7.0f * static_cast<float>(f.index);
         canvas.fillEllipse(L.x(mx), L.y(my), L.x(width2), L.y(28), ink, -1e9f, L.y(my));
     } else if (f.sheet == "sad" || f.sheet == "cry") {
-        canvas.fillEllipse(L.x(mx), L.y(my - 20), L.x(40), L.y(26), ink, L.y(my - 20), 1e9f);
+        canvas.fillEllipse(L.x(mx), L.y(my - 20), L.x(46), L.y(26), ink, L.y(my - 20), 1e9f);
     } else if (f.sheet == "werid") {
-        canvas.fillEllipse(L.x(mx + 20), L.y(my), L.x(30), L.y(14), ink);
+        canvas.fillEllipse(L.x(mx + 23), L.y(my), L.x(35), L.y(14), ink);
     } else {
-        canvas.fillEllipse(L.x(mx), L.y(my), L.x(26), L.y(8), ink);
+        canvas.fillEllipse(L.x(mx), L.y(my), L.x(30), L.y(8), ink);
     }
 
     // The frame number on the belly, and the frame's name at its feet.
-    lettering.drawCentred(canvas, std::to_string(f.number), static_cast<int>(L.x(300)),
-                          static_cast<int>(L.y(250)), static_cast<int>(L.x(280)), static_cast<int>(L.y(240)),
+    lettering.drawCentred(canvas, std::to_string(f.number), static_cast<int>(L.x(199)),
+                          static_cast<int>(L.y(250)), static_cast<int>(L.x(322)), static_cast<int>(L.y(240)),
                           ink, 400);
     lettering.drawCentred(canvas, std::string(animalName(f.animal)) + " " + f.sheet + " " + f.frameName,
-                          static_cast<int>(L.x(60)), static_cast<int>(L.y(40)), static_cast<int>(L.x(760)),
+                          static_cast<int>(L.x(30)), static_cast<int>(L.y(40)), static_cast<int>(L.x(580)),
                           static_cast<int>(L.y(70)), ink, 60);
     return canvas;
 }

@@ -81,8 +81,7 @@ TEST_P(BedroomTaskTest, CompletesThroughADragAndStaysDoneUntilANewAnimal) {
 }
 
 std::string caseName(const ::testing::TestParamInfo<std::tuple<int, TaskCase>>& info) {
-    static const char* const kAnimals[] = {"", "Cat", "Cow", "Dog", "Hippo"};
-    return std::string(kAnimals[std::get<0>(info.param)]) + std::get<1>(info.param).name;
+    return animalName(std::get<0>(info.param)) + std::get<1>(info.param).name;
 }
 
 INSTANTIATE_TEST_SUITE_P(AnimalsAndTasks, BedroomTaskTest,
@@ -100,15 +99,11 @@ class BedroomArtTest : public BedroomTest, public ::testing::WithParamInterface<
 
 TEST_P(BedroomArtTest, EveryPieceOfDirtSitsOnTheAnimalOnScreen) {
     enterBedroom(GetParam());
-    const engine::Rect body = windowBoxOf(room->animal().body());
     std::vector<const engine::Node*> marks;
     for (int i = 1; i <= bedroom::kHairCount; ++i) marks.push_back(room->hair(i));
     for (int i = 1; i <= bedroom::kDotCount; ++i) marks.push_back(room->blackDot(i));
     for (int i = 1; i <= bedroom::kGermCount; ++i) marks.push_back(room->germ(i));
-    for (const engine::Node* mark : marks) {
-        EXPECT_TRUE(body.containsPoint(windowPoint(mark))) << mark->imageName();
-        EXPECT_TRUE(onScreen(mark)) << mark->imageName();
-    }
+    EXPECT_EQ(marksOffTheAnimal(room->animal().body(), marks), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Animals, BedroomArtTest, ::testing::Range(1, 5));
