@@ -6,6 +6,7 @@
 #include "app/GameState.h"
 #include "bathroom/bathroom.h"
 #include "bedroom/badroomview.h"
+#include "feedback/FeedBackForm.h"
 #include "hospital/hospitalview.h"
 #include "menu/CharSelectionScreen.h"
 #include "menu/HelloWorld.h"
@@ -18,6 +19,7 @@
 #include <engine/scene/Layer.h>
 #include <engine/scene/LayerColor.h>
 #include <engine/scene/NodeGrid.h>
+#include <engine/scene/ParticleSystem.h>
 #include <engine/scene/RenderTexture.h>
 #include <engine/scene/Scene.h>
 #include <engine/scene/Sprite.h>
@@ -68,6 +70,37 @@ inline void bathroomScreen(engine::Harness& harness) {
 }
 inline void hospital(engine::Harness& harness) {
     showScreen(harness, hospitalview::scene(), 1.5f);
+}
+
+// The bathroom's two particle systems running: the shower under the finger, the dryer's air beside.
+inline void bathroomWithParticles(engine::Harness& harness) {
+    char_selected = 2;
+    showScreen(harness, bathroom::scene(), 1.5f);
+    auto* room = dynamic_cast<bathroom*>(harness.runningScene()->getChildren().front());
+    harness.touchDown(125, 640);  // the shower's button
+    harness.step();
+    harness.touchMove(600, 150);
+    harness.step();
+    if (room) room->dryerAir()->setPosition(room->designSpace().point(300, 650));
+    harness.advance(1.0f);
+}
+
+// The feedback screen over the bedroom, opened as a shake opens it (its screenshot captured).
+inline void feedbackScreen(engine::Harness& harness) {
+    char_selected = 1;
+    showScreen(harness, badroomview::scene(), 1.5f);
+    FeedBackForm* detector = FeedBackForm::create();
+    harness.runningScene()->addChild(detector);
+    detector->Detect_Long_Press();
+    harness.advance(0.5f);
+}
+
+// A finger drawing across the feedback screen, in the brush's first colour.
+inline void strokeOnFeedback(engine::Harness& harness) {
+    harness.touchDown(150, 300);
+    for (int i = 1; i <= 20; ++i)
+        harness.touchMove(150.0f + 20 * static_cast<float>(i), 300.0f + 15 * static_cast<float>(i));
+    harness.touchUp(550, 600);
 }
 
 // Halfway from the main menu to the character selection.

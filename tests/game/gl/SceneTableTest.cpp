@@ -63,10 +63,16 @@ void radial(engine::Harness& h) {
 }
 
 const SceneRow kScenes[] = {
-    {"MainMenu", scenes::mainMenu},     {"LanguagePopup", scenes::languagePopup},
-    {"CrossFadeMidpoint", crossFade},   {"TurnOffTilesMidpoint", turnOffTiles},
-    {"RadialMidpoint", radial},         {"RoomSelectionSparkle", scenes::roomSelectionSparkle},
-    {"GridEffect", scenes::gridEffect}, {"CanvasWithStroke", scenes::canvas, scenes::strokeIntoCanvas},
+    {"MainMenu", scenes::mainMenu},
+    {"LanguagePopup", scenes::languagePopup},
+    {"CrossFadeMidpoint", crossFade},
+    {"TurnOffTilesMidpoint", turnOffTiles},
+    {"RadialMidpoint", radial},
+    {"RoomSelectionSparkle", scenes::roomSelectionSparkle},
+    {"GridEffect", scenes::gridEffect},
+    {"CanvasWithStroke", scenes::canvas, scenes::strokeIntoCanvas},
+    {"BathroomWithParticles", scenes::bathroomWithParticles},
+    {"FeedbackWithStroke", scenes::feedbackScreen, scenes::strokeOnFeedback},
 };
 
 class SceneTableTest : public ::testing::TestWithParam<SceneRow> {
