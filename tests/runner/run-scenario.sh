@@ -4,7 +4,7 @@
 # Usage: run-scenario.sh PROGRAM EXPECTED_EXIT STDERR_PATTERN SCRIPT [CHECK…] [-- RUNNER_OPTION…]
 #   CHECK: --file F (F was written)  --no-file F (F was not)  --png CHECKER F WxH (F is a real picture)
 #          --trace KIND (the trace has a line of that kind)  --trace-match PCRE (a trace line matches)
-#          --no-trace-match PCRE (no trace line matches)
+#          --no-trace-match PCRE (no trace line matches)  --stderr-lacks ERE (no error output line matches)
 #          --same-trace (a second run, with a fresh data folder, writes the very same trace)
 #          --env NAME=VALUE (the run has that environment variable)
 #          --http SERVER STATUS VAR (the run has VAR set to the base URL of a loopback server,
@@ -22,6 +22,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
+export SDL_AUDIODRIVER=dummy  # unless --env says otherwise
 kinds=() values=() sizes=() checkers=()
 http_server= http_status= http_var= same_trace=0
 while [ $# -gt 0 ] && [ "$1" != -- ]; do
@@ -35,7 +36,6 @@ while [ $# -gt 0 ] && [ "$1" != -- ]; do
 done
 [ "${1:-}" = -- ] && shift
 
-export SDL_AUDIODRIVER=dummy
 if [ -n "$http_server" ]; then
   coproc SERVER { exec "$http_server" "$http_status" --requests "$work/http-requests.txt"; }
   server_pid=$SERVER_PID
@@ -81,6 +81,7 @@ for i in "${!kinds[@]}"; do
     trace) grep -Pq "^[0-9]+\.[0-9]{3}\t$value(\t|\$)" "$work/trace.tsv" || fail "no '$value' line in the trace" ;;
     trace-match) grep -Pq -- "$value" "$work/trace.tsv" || fail "no trace line matches '$value'" ;;
     no-trace-match) ! grep -Pq -- "$value" "$work/trace.tsv" || fail "a trace line matches '$value'" ;;
+    stderr-lacks) ! grep -Eq -- "$value" "$work/stderr.txt" || fail "an error output line matches '$value'" ;;
     *) fail "unknown check --${kinds[$i]}" ;;
   esac
 done

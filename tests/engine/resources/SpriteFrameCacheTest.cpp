@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "ResourceTestSupport.h"
 
 #include <engine/base/AutoreleasePool.h>
@@ -75,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, FrameListFormatTest,
                                        "sheet3.png",
                                        {{"three_a.png", Rect(5, 6, 10, 12), true, Vec2(-3, 4), Size(18, 22)},
                                         {"three_b.png", Rect(20, 0, 16, 16), false, Vec2(), Size(16, 16)}}}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         test_support::namedBy([](const FrameList& c) { return c.plist; }));
 
 TEST_F(SpriteFrameCacheTest, AliasesNameTheSameFrame) {
     frames().addSpriteFramesWithFile("frames_format3.plist");

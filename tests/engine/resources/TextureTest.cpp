@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "ResourceTestSupport.h"
 
 #include <engine/base/Director.h>
@@ -143,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Files, BrokenPictureTest,
                                            BrokenPicture{"empty.png", BrokenPicture::Empty},
                                            BrokenPicture{"header_only.png", BrokenPicture::HeaderOnly},
                                            BrokenPicture{"huge.png", BrokenPicture::HugeClaim}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         test_support::namedBy([](const BrokenPicture& c) { return c.name; }));
 
 TEST_F(TextureTest, RefusedNamesGiveTheMissingTextureWithOneLogLine) {
     for (const char* name : {"/etc/hostname", "../outside.png", "sub/../../outside.png"}) {
