@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -54,7 +55,8 @@ TEST_F(TextureTest, DamagedPictureDataIsOnlyNoticedWhenDecoded) {
     // Intact header and end chunk, scrambled image data: creation cannot tell, decoding can.
     assets_.writePng("scrambled.png", 30, 20);
     std::vector<std::uint8_t> bytes = assets_.readBytes("scrambled.png");
-    const auto idat = std::search(bytes.begin(), bytes.end(), "IDAT", "IDAT" + 4);
+    const std::string_view chunk = "IDAT";
+    const auto idat = std::search(bytes.begin(), bytes.end(), chunk.begin(), chunk.end());
     ASSERT_NE(idat, bytes.end());
     std::fill(idat + 4, idat + 12, std::uint8_t{0x5a});
     assets_.writeBytes("scrambled.png", bytes);
