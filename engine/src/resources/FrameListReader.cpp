@@ -32,50 +32,47 @@ bool readFormat0(plist_t dict, FrameDescription& frame) {
     return true;
 }
 
-// Formats 1 and 2: geometry strings; format 2 adds rotation.
-bool readFormat12(plist_t dict, FrameDescription& frame, int format) {
-    const auto rect = parseRect(stringMember(dict, "frame").value_or(""));
+// Formats 1 to 3 write the geometry as strings, under names of their own; format 1 has no rotation.
+struct GeometryKeys {
+    const char* rect;
+    const char* offset;
+    const char* sourceSize;
+    const char* rotated;  // null: never rotated
+};
+constexpr GeometryKeys kGeometryKeys[] = {
+    {"frame", "offset", "sourceSize", nullptr},
+    {"frame", "offset", "sourceSize", "rotated"},
+    {"textureRect", "spriteOffset", "spriteSourceSize", "textureRotated"},
+};
+
+bool readGeometryStrings(plist_t dict, FrameDescription& frame, const GeometryKeys& keys) {
+    const auto rect = parseRect(stringMember(dict, keys.rect).value_or(""));
     if (!rect) return false;
     frame.rect = *rect;
-    if (const auto offset = stringMember(dict, "offset")) {
+    if (const auto offset = stringMember(dict, keys.offset)) {
         const auto parsed = parseVec2(*offset);
         if (!parsed) return false;
         frame.offset = *parsed;
     }
     frame.originalSize = rect->size;
-    if (const auto source = stringMember(dict, "sourceSize")) {
+    if (const auto source = stringMember(dict, keys.sourceSize)) {
         const auto parsed = parseSize(*source);
         if (!parsed) return false;
         frame.originalSize = *parsed;
     }
-    if (format == 2) frame.rotated = boolOf(member(dict, "rotated")).value_or(false);
+    if (keys.rotated) frame.rotated = boolOf(member(dict, keys.rotated)).value_or(false);
     return true;
 }
 
-// Format 3: the texture packer layout with aliases.
-bool readFormat3(plist_t dict, FrameDescription& frame) {
-    const auto rect = parseRect(stringMember(dict, "textureRect").value_or(""));
-    if (!rect) return false;
-    frame.rect = *rect;
-    if (const auto offset = stringMember(dict, "spriteOffset")) {
-        const auto parsed = parseVec2(*offset);
-        if (!parsed) return false;
-        frame.offset = *parsed;
-    }
-    frame.originalSize = frame.rect.size;
-    if (const auto source = stringMember(dict, "spriteSourceSize")) {
-        const auto parsed = parseSize(*source);
-        if (!parsed) return false;
-        frame.originalSize = *parsed;
-    }
-    frame.rotated = boolOf(member(dict, "textureRotated")).value_or(false);
-    if (plist_t aliases = member(dict, "aliases")) {
-        if (plist_get_node_type(aliases) != PLIST_ARRAY) return false;
-        for (std::uint32_t i = 0; i < plist_array_get_size(aliases); ++i) {
-            const auto alias = stringOf(plist_array_get_item(aliases, i));
-            if (!alias) return false;
-            frame.aliases.push_back(*alias);
-        }
+// Format 3 (the texture packer layout) may also name aliases.
+bool readAliases(plist_t dict, FrameDescription& frame) {
+    plist_t aliases = member(dict, "aliases");
+    if (!aliases) return true;
+    if (plist_get_node_type(aliases) != PLIST_ARRAY) return false;
+    for (std::uint32_t i = 0; i < plist_array_get_size(aliases); ++i) {
+        const auto alias = stringOf(plist_array_get_item(aliases, i));
+        if (!alias) return false;
+        frame.aliases.push_back(*alias);
     }
     return true;
 }
@@ -104,9 +101,10 @@ FrameList readFrameList(const std::vector<std::uint8_t>& bytes) {
         FrameDescription frame;
         frame.name = name;
         bool ok = isDict(dict);
-        if (ok && format == 0) ok = readFormat0(dict, frame);
-        if (ok && (format == 1 || format == 2)) ok = readFormat12(dict, frame, format);
-        if (ok && format == 3) ok = readFormat3(dict, frame);
+        if (ok)
+            ok = format == 0 ? readFormat0(dict, frame)
+                             : readGeometryStrings(dict, frame, kGeometryKeys[format - 1]);
+        if (ok && format == 3) ok = readAliases(dict, frame);
         if (ok)
             list.frames.push_back(std::move(frame));
         else
