@@ -5,8 +5,12 @@
 #include "Script.h"
 #include "ScriptPlayer.h"
 #include "SdlWindow.h"
+#include "SoundDevice.h"
 #include "Tour.h"
 #include "WindowDriver.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -35,10 +39,18 @@ std::optional<std::string> readScript(const std::string& path, std::string& text
     return std::nullopt;
 }
 
-std::string makeTourFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quillamore-tour-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) return {};
-    return pattern;
+// Every tour run of this user writes into one folder, so runs do not pile up folders: the shots of
+// the last run are there. A path someone else could have made (another owner, a link) is not used;
+// a fresh folder is made instead.
+std::string tourFolder() {
+    const std::filesystem::path temp = std::filesystem::temp_directory_path();
+    const std::string reused = (temp / ("quillamore-tour-" + std::to_string(::getuid()))).string();
+    ::mkdir(reused.c_str(), 0700);
+    struct stat info {};
+    if (::lstat(reused.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid())
+        return reused;
+    std::string pattern = (temp / "quillamore-tour-XXXXXX").string();
+    return ::mkdtemp(pattern.data()) ? pattern : std::string();
 }
 
 }  // namespace
@@ -82,15 +94,14 @@ int runQuillamore(const Options& options, std::ostream& out, std::ostream& err) 
     const bool touring = !scripted && !window;
     if (touring) {
         script = parseScript(tourScript());
-        outputFolder = makeTourFolder();
+        outputFolder = tourFolder();
         if (outputFolder.empty()) {
             err << "quillamore: cannot make a folder for the tour's screenshots\n";
             return kExitFailure;
         }
         out << "tour screenshots: " << outputFolder.string() << std::endl;
     }
-    // No sound card is needed without a window.
-    if (!window) ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    chooseAudioDriver(window != nullptr);
 
     SessionOptions sessionOptions;
     sessionOptions.assetFolder = options.assetFolder;

@@ -107,6 +107,20 @@ bool readPoints(const std::vector<std::string_view>& args, std::size_t count, Co
     return true;
 }
 
+// Reads three words as an acceleration in g; far past any device's sensor is a typo, and squared it
+// would overflow.
+bool readAcceleration(const std::vector<std::string_view>& args, Command& command, std::string& error) {
+    if (!readNumbers(args, 3, command, error)) return false;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (std::fabs(command.values[i]) > kMaxAcceleration) {
+            error = "acceleration " + quotedExcerpt(args[i]) + " is beyond " +
+                    std::to_string(static_cast<int>(kMaxAcceleration)) + " g";
+            return false;
+        }
+    }
+    return true;
+}
+
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
@@ -189,7 +203,7 @@ std::optional<Command> parseLine(std::string_view line, int number, std::string&
             if (args.empty())
                 command.values = {3, 3, 3, 0};
             else if (expect(3, "shake or shake X Y Z"))
-                readNumbers(args, 3, command, error);
+                readAcceleration(args, command, error);
             break;
         case CommandKind::Submit:
             if (expect(1, "submit TAG") && !toInt(args[0], command.tag))

@@ -17,6 +17,9 @@ inline constexpr int kFramesPerSecond = 60;
 // that overshoots) but not more than one screen beyond an edge.
 inline constexpr float kDesignWidth = 768, kDesignHeight = 1024;
 
+// A shake's acceleration, in g, each way.
+inline constexpr float kMaxAcceleration = 100;
+
 // Bounds on what is read: a script is a file of commands, not a stream without end.
 inline constexpr std::size_t kMaxScriptBytes = std::size_t{64} << 20;
 inline constexpr std::size_t kMaxLineBytes = std::size_t{4} << 20;

@@ -73,11 +73,20 @@ int runChecker(const std::string& arguments) {
 }
 
 TEST_F(CheckerFixture, CommandExitsOneOnlyWhenSomethingIsMissing) {
-    const std::string manifest = "'" + kManifestFile.string() + "' ";
-    EXPECT_EQ(runChecker("--strict " + manifest + "'" + kGeneratedFolder.string() + "'"), 0);
-    EXPECT_EQ(runChecker(manifest + "'" + folder_.string() + "'"), 1) << "the copy lacks most files";
-    EXPECT_EQ(runChecker(manifest), 2) << "no folder";
-    EXPECT_EQ(runChecker("'" + (folder_ / "nothing.tsv").string() + "' '" + folder_.string() + "'"), 2);
+    // The arguments are built by appending: GCC 12 warns falsely (-Wrestrict) on "text" + a temporary.
+    auto check = [](std::initializer_list<std::filesystem::path> paths, const char* option = "") {
+        std::string arguments = option;
+        for (const std::filesystem::path& path : paths) {
+            arguments += '\'';
+            arguments += path.string();
+            arguments += "' ";
+        }
+        return runChecker(arguments);
+    };
+    EXPECT_EQ(check({kManifestFile, kGeneratedFolder}, "--strict "), 0);
+    EXPECT_EQ(check({kManifestFile, folder_}), 1) << "the copy lacks most files";
+    EXPECT_EQ(check({kManifestFile}), 2) << "no folder";
+    EXPECT_EQ(check({folder_ / "nothing.tsv", folder_}), 2);
 }
 
 }  // namespace

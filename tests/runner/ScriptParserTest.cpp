@@ -98,6 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"tap 1e30 5", "x '1e30' is far outside the screen (-768 to 1536)"},
         BadLine{"down 5 -1025", "y '-1025' is far outside the screen (-1024 to 2048)"},
         BadLine{"drag 1 2 1537 4 1", "x '1537' is far outside the screen (-768 to 1536)"},
+        BadLine{"shake 1 -100.5 3", "acceleration '-100.5' is beyond 100 g"},
         // What the message quotes stays short and printable.
         BadLine{"tap 1 22222222222222222222222222222222222222222222222222",
                 "bad number '2222222222222222222222222222222222222222\xE2\x80\xA6' (50 bytes)"},

@@ -5,11 +5,13 @@
 #   CHECK: --file F (F was written)  --no-file F (F was not)  --png CHECKER F WxH (F is a real picture)
 #          --trace KIND (the trace has a line of that kind)  --trace-match PCRE (a trace line matches)
 #          --file-match F PCRE (F, read whole, matches: for dumps, whose values span lines)
-#          --no-trace-match PCRE (no trace line matches)
+#          --no-trace-match PCRE (no trace line matches)  --stderr-lacks ERE (no error output line matches)
 #          --same-trace (a second run, with a fresh data folder, writes the very same trace)
 #          --env NAME=VALUE (the run has that environment variable)
 #          --http SERVER STATUS VAR (the run has VAR set to the base URL of a loopback server,
 #            runner_loopback_http, answering STATUS, or "closed"; it writes http-requests.txt)
+#          --http-body FILE (the server answers with that body)
+#          --request-match ERE (a line of the requests the server received matches)
 # STDERR_PATTERN (an extended regex, may be empty) must match a line of the program's error output.
 set -uo pipefail
 program=$1 expected=$2 pattern=$3 script=$4
@@ -23,13 +25,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
+export SDL_AUDIODRIVER=dummy  # unless --env says otherwise
 kinds=() values=() sizes=() checkers=()
-http_server= http_status= http_var= same_trace=0
+http_server= http_status= http_var= http_body=() same_trace=0
 while [ $# -gt 0 ] && [ "$1" != -- ]; do
   case $1 in
     --png) kinds+=(png) checkers+=("$2") values+=("$3") sizes+=("$4"); shift 4 ;;
     --file-match) kinds+=(file-match) checkers+=("$2") values+=("$3") sizes+=(""); shift 3 ;;
     --http) http_server=$2 http_status=$3 http_var=$4; shift 4 ;;
+    --http-body) http_body=(--body "$2"); shift 2 ;;
     --same-trace) same_trace=1; shift ;;
     --env) export "${2?}"; shift 2 ;;
     *) kinds+=("${1#--}") checkers+=("") values+=("$2") sizes+=(""); shift 2 ;;
@@ -37,9 +41,8 @@ while [ $# -gt 0 ] && [ "$1" != -- ]; do
 done
 [ "${1:-}" = -- ] && shift
 
-export SDL_AUDIODRIVER=dummy
 if [ -n "$http_server" ]; then
-  coproc SERVER { exec "$http_server" "$http_status" --requests "$work/http-requests.txt"; }
+  coproc SERVER { exec "$http_server" "$http_status" "${http_body[@]}" --requests "$work/http-requests.txt"; }
   server_pid=$SERVER_PID
   server_in=${SERVER[1]}
   if ! read -r url <&"${SERVER[0]}"; then echo "FAILED: the loopback server did not start"; exit 1; fi
@@ -84,6 +87,8 @@ for i in "${!kinds[@]}"; do
     trace-match) grep -Pq -- "$value" "$work/trace.tsv" || fail "no trace line matches '$value'" ;;
     file-match) grep -Pzq -- "$value" "$work/${checkers[$i]}" || fail "${checkers[$i]} does not match '$value'" ;;
     no-trace-match) ! grep -Pq -- "$value" "$work/trace.tsv" || fail "a trace line matches '$value'" ;;
+    stderr-lacks) ! grep -Eq -- "$value" "$work/stderr.txt" || fail "an error output line matches '$value'" ;;
+    request-match) grep -Eq -- "$value" "$work/http-requests.txt" 2>/dev/null || fail "no request line matches '$value'" ;;
     *) fail "unknown check --${kinds[$i]}" ;;
   esac
 done

@@ -7,11 +7,6 @@
 
 namespace engine {
 
-namespace {
-// Texture2D pixels are RGBA32: upload them as they are.
-constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;
-}  // namespace
-
 SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
     entries_.reserve(64);
 }

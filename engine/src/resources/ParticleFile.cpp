@@ -67,7 +67,12 @@ std::optional<ParticleConfig> readParticleFile(const std::string& file) {
         if (FileUtils::isPlainName(file)) log("ParticleSystem: missing particle file \"%s\"", file.c_str());
         return std::nullopt;
     }
-    const PlistDocument document(*bytes);
+    return parseParticleFile(*bytes, file);
+}
+
+std::optional<ParticleConfig> parseParticleFile(const std::vector<std::uint8_t>& bytes,
+                                                const std::string& file) {
+    const PlistDocument document(bytes);
     plist_t root = document.root();
     const auto maxParticles = numberOf(member(root, "maxParticles"));
     if (!isDict(root) || !maxParticles || !(*maxParticles >= 0 && *maxParticles <= kMaxParticles)) {

@@ -1,13 +1,30 @@
 #include "PlistDocument.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace engine {
 
 PlistDocument::PlistDocument(const std::vector<std::uint8_t>& bytes) {
     if (bytes.empty() || bytes.size() > UINT32_MAX) return;
-    plist_from_memory(reinterpret_cast<const char*>(bytes.data()), static_cast<std::uint32_t>(bytes.size()),
-                      &root_);
+    const char* data = reinterpret_cast<const char*>(bytes.data());
+    const auto size = static_cast<std::uint32_t>(bytes.size());
+    if (!plist_is_binary(data, size)) {
+        plist_from_xml(data, size, &root_);
+        return;
+    }
+    // A binary list may hold keys and strings with a NUL inside, on which libplist's key and string
+    // reads abort the program. Written out as XML they end at the NUL, and read back they are safe.
+    plist_t binary = nullptr;
+    plist_from_bin(data, size, &binary);
+    if (!binary) return;
+    char* xml = nullptr;
+    std::uint32_t length = 0;
+    plist_to_xml(binary, &xml, &length);
+    plist_free(binary);
+    if (!xml) return;
+    plist_from_xml(xml, length, &root_);
+    plist_to_xml_free(xml);
 }
 
 PlistDocument::~PlistDocument() {
@@ -56,12 +73,11 @@ std::optional<double> numberOf(plist_t node) {
 
 std::optional<std::string> stringOf(plist_t node) {
     if (!node || plist_get_node_type(node) != PLIST_STRING) return std::nullopt;
-    char* value = nullptr;
-    plist_get_string_val(node, &value);
+    // Not plist_get_string_val: it aborts the program on a string with a NUL inside, which ends it here.
+    std::uint64_t length = 0;
+    const char* value = plist_get_string_ptr(node, &length);
     if (!value) return std::nullopt;
-    std::string text(value);
-    std::free(value);
-    return text;
+    return std::string(value, ::strnlen(value, length));
 }
 
 std::optional<bool> boolOf(plist_t node) {

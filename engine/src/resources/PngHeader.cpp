@@ -22,34 +22,46 @@ std::uint32_t bigEndian32(const std::uint8_t* p) {
     return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
 }
 
-}  // namespace
-
-PngHeader readPngHeader(const std::string& path) {
+// The file's first kHeadBytes (head) and last kEnd.size() bytes (tail), of a file of size bytes.
+PngHeader judge(const std::uint8_t* head, const std::uint8_t* tail, std::uint64_t size) {
     PngHeader header;
-    std::ifstream in(path, std::ios::binary);
-    if (path.empty() || !in) return header;
     header.status = PngHeader::Status::NotPng;
-
-    std::array<std::uint8_t, kHeadBytes> head{};
-    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return header;
-    if (std::memcmp(head.data(), kSignature.data(), kSignature.size()) != 0) return header;
-    if (bigEndian32(head.data() + 8) != 13 || std::memcmp(head.data() + 12, "IHDR", 4) != 0) return header;
-    const std::uint32_t width = bigEndian32(head.data() + 16);
-    const std::uint32_t height = bigEndian32(head.data() + 20);
+    if (size < kHeadBytes + kEnd.size()) return header;
+    if (std::memcmp(head, kSignature.data(), kSignature.size()) != 0) return header;
+    if (bigEndian32(head + 8) != 13 || std::memcmp(head + 12, "IHDR", 4) != 0) return header;
+    const std::uint32_t width = bigEndian32(head + 16);
+    const std::uint32_t height = bigEndian32(head + 20);
     if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return header;
-
-    std::array<std::uint8_t, kEnd.size()> tail{};
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < static_cast<std::streamoff>(kHeadBytes + tail.size())) return header;
-    in.seekg(size - static_cast<std::streamoff>(tail.size()));
-    if (!in.read(reinterpret_cast<char*>(tail.data()), tail.size())) return header;
-    if (tail != kEnd) return header;
+    if (std::memcmp(tail, kEnd.data(), kEnd.size()) != 0) return header;
 
     header.status = PngHeader::Status::Ok;
     header.width = static_cast<int>(width);
     header.height = static_cast<int>(height);
     return header;
+}
+
+}  // namespace
+
+PngHeader readPngHeader(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (path.empty() || !in) return {};
+    std::array<std::uint8_t, kHeadBytes> head{};
+    std::array<std::uint8_t, kEnd.size()> tail{};
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size < static_cast<std::streamoff>(head.size() + tail.size()))
+        return judge(head.data(), tail.data(), 0);
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(head.data()), head.size());
+    in.seekg(size - static_cast<std::streamoff>(tail.size()));
+    in.read(reinterpret_cast<char*>(tail.data()), tail.size());
+    if (!in) return judge(head.data(), tail.data(), 0);
+    return judge(head.data(), tail.data(), static_cast<std::uint64_t>(size));
+}
+
+PngHeader pngHeaderOf(const std::uint8_t* bytes, std::size_t size) {
+    if (size < kHeadBytes + kEnd.size()) return judge(nullptr, nullptr, 0);
+    return judge(bytes, bytes + size - kEnd.size(), size);
 }
 
 }  // namespace engine

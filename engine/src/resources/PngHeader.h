@@ -2,6 +2,8 @@
 // The size of a PNG file from its header alone: signature, IHDR chunk, and an IEND chunk at the end
 // (which catches truncated files without decoding them).
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -14,5 +16,7 @@ struct PngHeader {
 };
 
 PngHeader readPngHeader(const std::string& path);
+// The same reading of a whole file held in memory.
+PngHeader pngHeaderOf(const std::uint8_t* bytes, std::size_t size);
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "ActionTestSupport.h"
+#include "CaseName.h"
 
 #include <engine/actions/DelayTime.h>
 #include <engine/actions/FadeActions.h>
@@ -239,10 +240,14 @@ TEST_P(RotateToPlainDifference, TurnsByTargetMinusStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, RotateToPlainDifference,
-                         ::testing::Values(RotateToCase{0, 360, 180},     // a full turn
-                                           RotateToCase{360, 360, 360},   // no turn at all
-                                           RotateToCase{90, 450, 270},    // a full turn from 90
-                                           RotateToCase{350, 10, 180}));  // the long way back
+                         ::testing::Values(RotateToCase{0, 360, 180},    // a full turn
+                                           RotateToCase{360, 360, 360},  // no turn at all
+                                           RotateToCase{90, 450, 270},   // a full turn from 90
+                                           RotateToCase{350, 10, 180}),  // the long way back
+                         test_support::namedBy([](const RotateToCase& c) {
+                             return "from " + std::to_string(int(c.start)) + " to " +
+                                    std::to_string(int(c.target));
+                         }));
 
 TEST_F(ActionTest, JumpHopsPeakAtHeightAndLandBetweenHops) {
     node_->setPosition(0, 5);

@@ -49,7 +49,10 @@ public:
 private:
     void note(const char* phase, const std::vector<Touch*>& touches) {
         std::string line = phase;
-        for (const Touch* touch : touches) line += " " + std::to_string(touch->getID());
+        for (const Touch* touch : touches) {
+            line += ' ';
+            line += std::to_string(touch->getID());
+        }
         log.push_back(line);
     }
 };

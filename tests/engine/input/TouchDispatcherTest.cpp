@@ -52,7 +52,10 @@ public:
 private:
     void note(const char* phase, const std::vector<Touch*>& touches) {
         std::string ids;
-        for (const Touch* touch : touches) ids += (ids.empty() ? "" : ",") + std::to_string(touch->getID());
+        for (const Touch* touch : touches) {
+            if (!ids.empty()) ids += ',';
+            ids += std::to_string(touch->getID());
+        }
         log_.push_back(name_ + " " + phase + " " + ids);
     }
     std::string name_;

@@ -21,8 +21,9 @@ using testsupport::ResourceTest;
 
 constexpr float kDt = 1.0f / 60;
 
-std::atomic<bool> countingAllocations{false};
-std::atomic<int> allocations{0};
+// Counted only where the address sanitizer lets the test hook allocations.
+[[maybe_unused]] std::atomic<bool> countingAllocations{false};
+[[maybe_unused]] std::atomic<int> allocations{0};
 
 class ParticleSystemTest : public ResourceTest {
 protected:

@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "ResourceTestSupport.h"
 
 #include <engine/base/Director.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -53,7 +55,8 @@ TEST_F(TextureTest, DamagedPictureDataIsOnlyNoticedWhenDecoded) {
     // Intact header and end chunk, scrambled image data: creation cannot tell, decoding can.
     assets_.writePng("scrambled.png", 30, 20);
     std::vector<std::uint8_t> bytes = assets_.readBytes("scrambled.png");
-    const auto idat = std::search(bytes.begin(), bytes.end(), "IDAT", "IDAT" + 4);
+    const std::string_view chunk = "IDAT";
+    const auto idat = std::search(bytes.begin(), bytes.end(), chunk.begin(), chunk.end());
     ASSERT_NE(idat, bytes.end());
     std::fill(idat + 4, idat + 12, std::uint8_t{0x5a});
     assets_.writeBytes("scrambled.png", bytes);
@@ -143,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Files, BrokenPictureTest,
                                            BrokenPicture{"empty.png", BrokenPicture::Empty},
                                            BrokenPicture{"header_only.png", BrokenPicture::HeaderOnly},
                                            BrokenPicture{"huge.png", BrokenPicture::HugeClaim}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         test_support::namedBy([](const BrokenPicture& c) { return c.name; }));
 
 TEST_F(TextureTest, RefusedNamesGiveTheMissingTextureWithOneLogLine) {
     for (const char* name : {"/etc/hostname", "../outside.png", "sub/../../outside.png"}) {

@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "TempFolder.h"
 
 #include <engine/services/EventRecorder.h>
@@ -117,7 +118,8 @@ TEST_P(AnyStoreTest, WritesAndFlushesAreAnnounced) {
                                         "store\tEmailAddress\tkid@example.org", "flush"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Implementations, AnyStoreTest, ::testing::Values("sqlite", "recording"));
+INSTANTIATE_TEST_SUITE_P(Implementations, AnyStoreTest, ::testing::Values("sqlite", "recording"),
+                         test_support::namedBy([](const std::string& name) { return name; }));
 
 TEST(SqliteKeyValueStoreTest, ValuesSurviveReopening) {
     QuietLog log;

@@ -1,4 +1,5 @@
 #include "AppTestSupport.h"
+#include "CaseName.h"
 #include "app/CurrentLanguage.h"
 #include "app/GameState.h"
 #include "app/Languages.h"
@@ -75,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"ko", 0, 7, {}, {}, 7, 5}, LanguageCase{"es", 2, 7, {}, {}, 5, 3},
         // "MyLanguageCode" replaces LanguageID only; the number still follows the tag or device.
         LanguageCase{"fr", {}, {}, true, 4, 2, 4}, LanguageCase{"it", 1, 7, true, 4, 14, 4},
-        LanguageCase{"fr", {}, {}, false, 4, 2, 1}, LanguageCase{"ru", {}, {}, true, {}, 6, 0}));
+        LanguageCase{"fr", {}, {}, false, 4, 2, 1}, LanguageCase{"ru", {}, {}, true, {}, 6, 0}),
+    test_support::namedBy([](const LanguageCase& c) { return c.device; }));
 
 TEST(LanguageTable, EveryTagResolvesToItselfAndTheHostHearsIt) {
     // LanguageTag is numbered like LanguageID, so a manual tag must come back unchanged, and the main

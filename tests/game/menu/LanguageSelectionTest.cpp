@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "MenuTestAssets.h"
 #include "app/CurrentLanguage.h"
 #include "app/GameState.h"
@@ -280,7 +281,8 @@ TEST_P(ChosenLanguageTitleTest, TheMainMenuComesBackInTheChosenLanguageEvenFromA
 INSTANTIATE_TEST_SUITE_P(Titles, ChosenLanguageTitleTest,
                          ::testing::Values(TitleCase{8, "Arabic.png", false},
                                            TitleCase{10, "maintital_QUILLAMORE.png", true},
-                                           TitleCase{1, "French.png", false}));
+                                           TitleCase{1, "French.png", false}),
+                         test_support::namedBy([](const TitleCase& c) { return c.title; }));
 
 TEST_F(LanguageSelectionTest, ClosingParksThePopupAndCallsShowMoreOnlyOnAMenuScreen) {
     struct Case {

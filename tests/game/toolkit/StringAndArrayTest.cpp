@@ -40,8 +40,9 @@ TEST_F(StringAndArrayTest, StringWithFormatHoldsTheWholeFormattedText) {
 }
 
 TEST_F(StringAndArrayTest, StringWithoutFormatIsNull) {
-    const char* noFormat = nullptr;
-    EXPECT_EQ(AISString::stringWithFormat(noFormat), nullptr);
+    // Through a pointer, so that the compiler's format check lets the null format through.
+    AISString* (*const stringWithFormat)(const char*, ...) = &AISString::stringWithFormat;
+    EXPECT_EQ(stringWithFormat(nullptr), nullptr);
 }
 
 // An object whose engine part does not start at its address: another base comes first.

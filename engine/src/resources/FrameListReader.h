@@ -1,0 +1,33 @@
+#pragma once
+// Reads a .plist frame list (formats 0 to 3) into frame descriptions, without touching any cache:
+// the whole list is read or it is refused with the reason.
+
+#include <engine/base/Geometry.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct FrameDescription {
+    std::string name;
+    Rect rect;
+    bool rotated = false;
+    Vec2 offset;
+    Size originalSize;
+    std::vector<std::string> aliases;
+};
+
+struct FrameList {
+    enum class Error { None, NotAFrameList, UnsupportedFormat, MalformedFrame };
+    Error error = Error::None;
+    std::vector<FrameDescription> frames;
+    std::string textureFileName;  // from the metadata; empty when it names none
+    double format = 0;            // the metadata's, also when unsupported
+    std::string badFrame;         // the first malformed frame
+};
+
+FrameList readFrameList(const std::vector<std::uint8_t>& bytes);
+
+}  // namespace engine
