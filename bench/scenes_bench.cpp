@@ -1,147 +1,82 @@
-// One frame of each real scene, built by the game's own scene builders over the generated art:
-// its update alone, and its update plus its draw off-screen at 640 x 960, with the heap allocations
-// counted: per frame on average, and the share of frames that allocate at all. Each scene is one row of the
-// table below: how to reach it, and what a finger does in every frame.
+// One frame of each real scene, built by the game's own scene builders over the generated art (the
+// set-ups the renderer tests share, tests/support/GameScenes.h): its update alone, and its update plus
+// its draw off-screen at 640 x 960, with the heap allocations counted: per frame on average, and the
+// share of frames that allocate at all (timed events such as an idle expression may; a steady frame
+// must not). Each scene is one row: how to reach it, and what a finger does in every frame.
 
-#include "app/GameState.h"
+#include "GameScenes.h"
 #include "app/RendererInit.h"
-#include "bathroom/BathroomTables.h"
-#include "bathroom/bathroom.h"
-#include "bedroom/badroomview.h"
-#include "hospital/hospitalview.h"
-#include "menu/CharSelectionScreen.h"
-#include "menu/levelscreen.h"
-#include "toolkit/AISNavigation.h"
 
 #include <engine/base/Director.h>
 #include <engine/render/SdlRenderer.h>
-#include <engine/scene/ParticleSystem.h>
-#include <engine/scene/Scene.h>
-#include <engine/scene/Sprite.h>
 #include <engine/testing/Harness.h>
 
 #include "support/AllocationCount.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cmath>
-#include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
 using namespace engine;
+namespace scenes = quillamore::scenes;
 
 struct SceneRow {
     const char* name;
-    // Shows the scene and lets it settle.
-    std::function<void(Harness&)> reach;
-    // What happens in frame `frame` before its tick (a finger's move, say); may be empty.
-    std::function<void(Harness&, int frame)> input;
+    void (*reach)(Harness&);
+    // What the finger does before frame `frame`'s tick; null for nothing.
+    void (*input)(Harness&, int frame);
 };
 
-void show(Harness& harness, Scene* (*make)(), float settle) {
-    AISNavigation::presentView(make());
-    harness.advance(settle);
+// A finger held at (x, y) in design space wiggles between y and y + 1.
+template <int X, int Y>
+void wiggle(Harness& harness, int frame) {
+    harness.touchMove(X, frame % 2 ? Y + 1 : Y);
 }
 
-template <class Layer>
-Layer* running() {
-    for (Node* child : Director::getInstance()->getRunningScene()->getChildren())
-        if (auto* layer = dynamic_cast<Layer*>(child)) return layer;
-    return nullptr;
-}
-
-// A finger moving in design space a few units a frame, as a child's drag does.
-void moveAlong(Harness& harness, Vec2 from, Vec2 to) {
-    const int steps = std::max(1, static_cast<int>(std::hypot(to.x - from.x, to.y - from.y) / 8));
-    for (int s = 1; s <= steps; ++s) {
-        const float t = static_cast<float>(s) / static_cast<float>(steps);
-        harness.touchMove(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
-        harness.step();
+// A swipe on the front animal every 40 frames keeps the carousel turning (a turn lasts 36 frames).
+void swipe(Harness& harness, int frame) {
+    switch (frame % 40) {
+        case 0:
+            harness.touchDown(418, 500);
+            break;
+        case 1:
+            harness.touchMove(300, 500);
+            break;
+        case 2:
+            harness.touchUp(300, 500);
+            break;
     }
 }
 
-// A finger held at (x, y) wiggles between y and y + 1.
-void wiggle(Harness& harness, int frame, float x, float y) {
-    harness.touchMove(x, frame % 2 ? y + 1 : y);
+// The pen goes round a square, one stroke segment a frame.
+void draw(Harness& harness, int frame) {
+    const int side = frame / 10 % 4, step = frame % 10;
+    const float along = 20.0f * static_cast<float>(step);
+    const Vec2 corners[4] = {{150, 300}, {350, 300}, {350, 500}, {150, 500}};
+    const Vec2 from = corners[side], to = corners[(side + 1) % 4];
+    harness.touchMove(from.x + (to.x - from.x) * along / 200, from.y + (to.y - from.y) * along / 200);
 }
 
 const SceneRow kScenes[] = {
-    {"MainMenu",
-     [](Harness& harness) {
-         Director::destroyInstance();  // the game sets up its own view, as at start-up
-         quillamore::rendererInit(640, 960);
-         harness.advance(3.0f);
-     },
-     {}},
-    {"CarouselTurning",
-     [](Harness& harness) { show(harness, &quillamore::CharSelectionScreen::scene, 2.0f); },
-     // A swipe on the front animal every 40 frames keeps it turning (a turn lasts 36 frames).
-     [](Harness& harness, int frame) {
-         switch (frame % 40) {
-             case 0:
-                 harness.touchDown(418, 500);
-                 break;
-             case 1:
-                 harness.touchMove(300, 500);
-                 break;
-             case 2:
-                 harness.touchUp(300, 500);
-                 break;
-         }
-     }},
-    {"RoomSelection", [](Harness& harness) { show(harness, &quillamore::levelscreen::scene, 2.0f); }, {}},
-    {"BedroomMidDrag",
-     [](Harness& harness) {
-         char_selected = 1;
-         show(harness, &quillamore::badroomview::scene, 1.5f);
-         // The comb held over the room's left edge, away from every hair: all the dirt stays.
-         harness.touchDown(120, 200);
-         harness.step();
-     },
-     [](Harness& harness, int frame) { wiggle(harness, frame, 60, 600); }},
-    // The busiest scene of the game: all 50 bubbles raised, the shower running under the finger where
-    // its water falls on no bubble, the dryer's air blowing over the animal.
-    {"BathroomBusiest",
-     [](Harness& harness) {
-         char_selected = 2;
-         show(harness, &quillamore::bathroom::scene, 1.5f);
-         quillamore::bathroom* room = running<quillamore::bathroom>();
-         for (int i = 1; i <= quillamore::bathroom_tables::kBubbleCount; ++i)
-             room->bubble(i)->setOpacity(255);
-         harness.touchDown(125, 640);
-         harness.step();
-         harness.touchMove(600, 150);
-         harness.step();
-         room->dryerAir()->setPosition(room->designSpace().point(300, 650));
-         harness.advance(2);  // both particle systems at their full count
-     },
-     [](Harness& harness, int frame) { wiggle(harness, frame, 600, 150); }},
-    // Plucker 1 holding the cat's second splinter, the first one on the plate.
-    {"HospitalMidTreatment",
-     [](Harness& harness) {
-         char_selected = 1;
-         hosptialingry[1] = 1;  // the laser wounds are gone
-         show(harness, &quillamore::hospitalview::scene, 1.5f);
-         const Vec2 button{660, 580}, first{395, 555}, plate{100, 290}, second{375, 420};
-         harness.touchDown(button.x, button.y);
-         harness.advance(0.6f);
-         moveAlong(harness, button, first);
-         moveAlong(harness, first, plate);
-         moveAlong(harness, plate, second);
-     },
-     [](Harness& harness, int frame) { harness.touchMove(frame % 2 ? 376 : 375, 420); }},
+    {"MainMenu", scenes::mainMenu, nullptr},
+    {"CarouselTurning", scenes::characterSelection, swipe},
+    {"RoomSelection", scenes::roomSelection, nullptr},
+    {"BedroomMidDrag", scenes::bedroomMidDrag, wiggle<60, 600>},
+    {"BathroomBusiest", scenes::bathroomBusiest, wiggle<600, 150>},
+    {"HospitalMidTreatment", scenes::hospitalMidTreatment, wiggle<375, 420>},
+    {"FeedbackDrawing", scenes::feedbackDrawing, draw},
 };
 
-void runScene(benchmark::State& state, const SceneRow& row, bool draw) {
+void runScene(benchmark::State& state, const SceneRow& row, bool withDraw) {
     Harness::Options options;
     options.assetFolder = QUILLAMORE_BENCH_ASSETS;
     options.recordEvents = false;
     Harness harness(options);
     row.reach(harness);
-    std::unique_ptr<SdlRenderer> renderer = draw ? SdlRenderer::createOffscreen(640, 960) : nullptr;
+    std::unique_ptr<SdlRenderer> renderer = withDraw ? SdlRenderer::createOffscreen(640, 960) : nullptr;
     Director* director = Director::getInstance();
     int frame = 0;
     const auto oneFrame = [&] {
@@ -156,19 +91,26 @@ void runScene(benchmark::State& state, const SceneRow& row, bool draw) {
     };
     for (int i = 0; i < 120; ++i) oneFrame();  // steady: caches warm, buffers grown
     const std::size_t before = bench_support::allocationCount();
-    for (auto _ : state) oneFrame();
+    std::size_t framesAllocating = 0;
+    for (auto _ : state) {
+        const std::size_t start = bench_support::allocationCount();
+        oneFrame();
+        if (bench_support::allocationCount() != start) ++framesAllocating;
+    }
+    const auto frames = static_cast<double>(state.iterations());
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(bench_support::allocationCount() - before) /
-                           static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(bench_support::allocationCount() - before) / frames);
+    state.counters["frames_allocating_pct"] =
+        benchmark::Counter(100.0 * static_cast<double>(framesAllocating) / frames);
     quillamore::resetApplicationForTests();
 }
 
 const int kRegistered = [] {
     for (const SceneRow& row : kScenes)
-        for (bool draw : {false, true})
+        for (bool withDraw : {false, true})
             benchmark::RegisterBenchmark(
-                (std::string("BM_Scene/") + row.name + (draw ? "/UpdateAndDraw" : "/Update")).c_str(),
-                [&row, draw](benchmark::State& state) { runScene(state, row, draw); })
+                (std::string("BM_Scene/") + row.name + (withDraw ? "/UpdateAndDraw" : "/Update")).c_str(),
+                [&row, withDraw](benchmark::State& state) { runScene(state, row, withDraw); })
                 ->Unit(benchmark::kMicrosecond)
                 ->Repetitions(5)
                 ->DisplayAggregatesOnly(true);

@@ -284,7 +284,8 @@ void FeedBack::touchesMoved(const std::vector<engine::Touch*>& touches) {
     if (isTextPanelShown()) return;
 
     canvas->begin();
-    for (const engine::Vec2& stamp : brushStamps(current, previous)) {
+    brushStamps(current, previous, stamps);
+    for (const engine::Vec2& stamp : stamps) {
         brush->setPosition(stamp);
         canvas->visitInto(brush);
     }

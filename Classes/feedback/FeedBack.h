@@ -102,6 +102,7 @@ private:
 
     DesignSpace space;
     engine::Vec2 touchpoint;
+    std::vector<engine::Vec2> stamps;  // where the current move stamps the brush
     bool paletteClosed = true;
     int languageNumber = 0;
 

@@ -4,6 +4,7 @@
 // that time them. Each leaves the screen running in the harness.
 
 #include "app/GameState.h"
+#include "bathroom/BathroomTables.h"
 #include "bathroom/bathroom.h"
 #include "bedroom/badroomview.h"
 #include "feedback/FeedBackForm.h"
@@ -25,6 +26,8 @@
 #include <engine/scene/Sprite.h>
 #include <engine/scene/TransitionScene.h>
 #include <engine/testing/Harness.h>
+
+#include <algorithm>
 
 namespace quillamore::scenes {
 
@@ -72,17 +75,63 @@ inline void hospital(engine::Harness& harness) {
     showScreen(harness, hospitalview::scene(), 1.5f);
 }
 
-// The bathroom's two particle systems running: the shower under the finger, the dryer's air beside.
-inline void bathroomWithParticles(engine::Harness& harness) {
+template <class Layer>
+Layer* runningLayer(engine::Harness& harness) {
+    for (engine::Node* child : harness.runningScene()->getChildren())
+        if (auto* layer = dynamic_cast<Layer*>(child)) return layer;
+    return nullptr;
+}
+
+// A finger moving in design space a few units a frame, as a child's drag does.
+inline void moveAlong(engine::Harness& harness, engine::Vec2 from, engine::Vec2 to) {
+    const float length = (to - from).length();
+    const int steps = std::max(1, static_cast<int>(length / 8));
+    for (int s = 1; s <= steps; ++s) {
+        const float t = static_cast<float>(s) / static_cast<float>(steps);
+        harness.touchMove(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
+        harness.step();
+    }
+}
+
+// The cat's bedroom, the comb held over the room's left edge (design (60, 600)), away from every
+// hair: all the dirt stays on the animal.
+inline void bedroomMidDrag(engine::Harness& harness) {
+    char_selected = 1;
+    showScreen(harness, badroomview::scene(), 1.5f);
+    harness.touchDown(120, 200);
+    harness.step();
+    harness.touchMove(60, 600);
+    harness.step();
+}
+
+// The busiest scene of the game: the cow's bathroom with all 50 bubbles raised, the shower running
+// under the finger at design (600, 150), where its water falls on no bubble, and the dryer's air
+// blowing over the animal, both particle systems full.
+inline void bathroomBusiest(engine::Harness& harness) {
     char_selected = 2;
     showScreen(harness, bathroom::scene(), 1.5f);
-    auto* room = dynamic_cast<bathroom*>(harness.runningScene()->getChildren().front());
+    bathroom* room = runningLayer<bathroom>(harness);
+    for (int i = 1; i <= bathroom_tables::kBubbleCount; ++i) room->bubble(i)->setOpacity(255);
     harness.touchDown(125, 640);  // the shower's button
     harness.step();
     harness.touchMove(600, 150);
     harness.step();
-    if (room) room->dryerAir()->setPosition(room->designSpace().point(300, 650));
-    harness.advance(1.0f);
+    room->dryerAir()->setPosition(room->designSpace().point(300, 650));
+    harness.advance(2);
+}
+
+// The cat's hospital mid-treatment: plucker 1 holds the second splinter at design (375, 420), the
+// first lies on the plate.
+inline void hospitalMidTreatment(engine::Harness& harness) {
+    char_selected = 1;
+    hosptialingry[1] = 1;  // the laser wounds are gone
+    showScreen(harness, hospitalview::scene(), 1.5f);
+    const engine::Vec2 button{660, 580}, first{395, 555}, plate{100, 290}, second{375, 420};
+    harness.touchDown(button.x, button.y);
+    harness.advance(0.6f);
+    moveAlong(harness, button, first);
+    moveAlong(harness, first, plate);
+    moveAlong(harness, plate, second);
 }
 
 // The feedback screen over the bedroom, opened as a shake opens it (its screenshot captured).
@@ -93,6 +142,13 @@ inline void feedbackScreen(engine::Harness& harness) {
     harness.runningScene()->addChild(detector);
     detector->Detect_Long_Press();
     harness.advance(0.5f);
+}
+
+// The feedback screen with a finger down on it at design (150, 300), drawing from there.
+inline void feedbackDrawing(engine::Harness& harness) {
+    feedbackScreen(harness);
+    harness.touchDown(150, 300);
+    harness.step();
 }
 
 // A finger drawing across the feedback screen, in the brush's first colour.

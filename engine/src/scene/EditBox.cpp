@@ -144,8 +144,13 @@ void EditBox::draw(Renderer& renderer, const AffineTransform& nodeToWorld, float
     }
 
     const bool placeholder = text_.empty();
-    const std::string shown =
-        placeholder ? placeholder_ : (inputFlag_ == InputFlag::Password ? maskedAsPassword(text_) : text_);
+    // Read in place: a box draws every frame, and its texts rarely change.
+    const std::string* shownText = placeholder ? &placeholder_ : &text_;
+    if (!placeholder && inputFlag_ == InputFlag::Password) {
+        masked_ = maskedAsPassword(text_);
+        shownText = &masked_;
+    }
+    const std::string& shown = *shownText;
     if (shown.empty()) return;
     const std::string& font = placeholder && !placeholderFontName_.empty() ? placeholderFontName_ : fontName_;
     float fontSize = placeholder && placeholderFontSize_ > 0 ? placeholderFontSize_ : fontSize_;

@@ -71,7 +71,7 @@ const SceneRow kScenes[] = {
     {"RoomSelectionSparkle", scenes::roomSelectionSparkle},
     {"GridEffect", scenes::gridEffect},
     {"CanvasWithStroke", scenes::canvas, scenes::strokeIntoCanvas},
-    {"BathroomWithParticles", scenes::bathroomWithParticles},
+    {"BathroomBusiest", scenes::bathroomBusiest},
     {"FeedbackWithStroke", scenes::feedbackScreen, scenes::strokeOnFeedback},
 };
 

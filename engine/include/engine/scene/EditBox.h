@@ -133,6 +133,7 @@ private:
     std::string backgroundFile_;
     std::string text_;
     std::string placeholder_;
+    std::string masked_;  // a password box's text as drawn
     std::string fontName_;
     float fontSize_ = 0;
     Color3B fontColor_;
