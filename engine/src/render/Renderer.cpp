@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -40,6 +42,12 @@ void FrameRenderer::takeView() {
     view_ = fixedView_
                 ? *fixedView_
                 : ViewMapping::fromDirector(Director::getInstanceIfExists(), static_cast<float>(heightPx()));
+}
+
+std::uint64_t FrameRenderer::frameNumberAfter(std::uint64_t previous) {
+    const Director* director = Director::getInstanceIfExists();
+    const std::uint64_t engineFrames = director ? director->getFrameCount() : 0;
+    return std::max(previous + 1, engineFrames);
 }
 
 bool FrameRenderer::saveFrame(const std::string& pngPath) {

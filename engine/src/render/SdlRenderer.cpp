@@ -96,7 +96,10 @@ std::size_t SdlRenderer::cachedTextureCount() const {
 
 void SdlRenderer::beginFrame() {
     if (!isCanvas_) becomeCanvasSource();
-    ++frame_;
+    frame_ = frameNumberAfter(frame_);
+    // Pictures let go before this frame's own are uploaded, so the two never add up.
+    batchTexture_ = nullptr;
+    textures_->dropUnused(frame_, kKeepUnusedTextureFrames);
     drawCalls_ = 0;
     if (window_) SDL_GetRendererOutputSize(renderer_, &width_, &height_);
     takeView();
@@ -110,9 +113,7 @@ void SdlRenderer::clear(Color4B color) {
 
 void SdlRenderer::endFrame() {
     flush();
-    batchTexture_ = nullptr;  // may be freed just below
     SDL_RenderFlush(renderer_);
-    textures_->dropUnused(frame_, kKeepUnusedTextureFrames);
     if (window_) SDL_RenderPresent(renderer_);
 }
 

@@ -126,6 +126,10 @@ SDL_Surface* Texture2D::pixels() {
     return surface_.get();
 }
 
+void Texture2D::releasePixels() {
+    if (fromFile_ && !pendingPixels_) surface_.reset();
+}
+
 void Texture2D::decode() {
     if (!missing_) {
         if (auto data = FileUtils::getInstance().getFileData(name_)) {

@@ -6,6 +6,7 @@
 #include <engine/render/ViewMapping.h>
 #include <engine/resources/SurfacePtr.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -49,6 +50,11 @@ public:
     // A canvas's picture now is texture's (at its present generation): renderers of this family
     // draw texture from the canvas itself until texture changes.
     virtual void showPictureAs(Texture2D&) {}
+
+    // The number of the frame after `previous`: at least the engine's own frame count, so pictures
+    // a renderer has not drawn for a second of game time are let go even where frames are drawn
+    // seldom (headless screenshots), not only after so many drawn frames.
+    static std::uint64_t frameNumberAfter(std::uint64_t previous);
 
 protected:
     // As a frame begins: the pinned mapping, else the director's design-to-frame fit (read anew,

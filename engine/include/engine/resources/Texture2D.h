@@ -41,6 +41,10 @@ public:
     // that fails to decode logs one line and shows the checker at its own size.
     SDL_Surface* pixels();
     bool hasDecodedPixels() const { return surface_ != nullptr; }
+    // A renderer that keeps its own copy hands a file picture's pixels back: they decode again from
+    // the file, unchanged (the generation stays), when anything asks for them. Pictures made in
+    // memory (labels, canvases) keep theirs.
+    void releasePixels();
     // Changes whenever the pixels change (decode, update, reload); unique across all textures.
     std::uint64_t generation() const { return generation_; }
 

@@ -90,7 +90,7 @@ bool GlDevice::prepare() {
 }
 
 bool GlDevice::beginScreenFrame() {
-    ++frame_;
+    frame_ = FrameRenderer::frameNumberAfter(frame_);
     state_.drawCalls = 0;
     state_.textureBinds = 0;
     inScreenFrame_ = true;

@@ -82,6 +82,9 @@ bool GlTextureCache::upload(Texture2D& texture, Entry& entry) {
     }
     entry.storedWidth = pixels->w;
     entry.storedHeight = pixels->h;
+    // The GPU holds the picture now; a file picture decodes again should the context be lost.
+    scaled.reset();
+    texture.releasePixels();
     return true;
 }
 
