@@ -22,7 +22,6 @@ namespace {
 
 using namespace bedroom;
 
-constexpr engine::Vec2 kParked{10000, 10000};
 constexpr engine::Vec2 kFarParked{14000, 14000};
 // A sprayed dot leaves for good: far outside the window whatever the body's size.
 constexpr engine::Vec2 kDotSprayed{100000, 100000};

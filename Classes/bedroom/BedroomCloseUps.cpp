@@ -24,7 +24,6 @@ namespace {
 using namespace bedroom;
 
 constexpr int kCloseUpZ = 10;
-constexpr engine::Vec2 kParked{10000, 10000};
 constexpr engine::Vec2 kBubbleGone{100000, 100000};
 constexpr float kOpenSeconds = 0.5f;
 constexpr float kLookSeconds = 2.0f;

@@ -63,6 +63,9 @@ extern const std::array<const char*, kGermCount> kGermWobblePictures;
 // Design positions of ear dust 1 to 6 in the ear close-up (dust 7 stays at the close-up's origin).
 extern const std::array<engine::Vec2, kWipedDustCount> kEarDust;
 
+// Where tools, markers and cleaned dirt wait, far outside the window.
+inline constexpr engine::Vec2 kParked{10000, 10000};
+
 // The finishing burst's place (the teeth's is a little to the right).
 inline constexpr engine::Vec2 kBurstAt{384, 512};
 inline constexpr engine::Vec2 kTeethBurstAt{404, 512};

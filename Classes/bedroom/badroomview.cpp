@@ -21,7 +21,6 @@ using namespace bedroom;
 
 constexpr float kGermWobbleSeconds = 1.0f;
 // Parking spots, far outside the window.
-constexpr engine::Vec2 kParked{10000, 10000};
 constexpr engine::Vec2 kHairGone{100000, 10000};
 constexpr engine::Vec2 kDotGone{100000, 100000};
 constexpr engine::Vec2 kGermGone{100000, 10000};
