@@ -98,17 +98,19 @@ std::optional<int> gazeFrame(engine::Vec2 touch, engine::Size window) {
 const Avatar::SheetNames& Avatar::names(avatar::Sheet sheet, int animal) {
     if (animal != namesAnimal_) {
         namesAnimal_ = animal;
-        for (std::size_t i = 0; i < names_.size(); ++i) {
-            const auto each = static_cast<avatar::Sheet>(i);
-            const avatar::SheetInfo& info = avatar::sheetInfo(each);
-            names_[i].frameList = avatar::frameListName(each, animal);
-            names_[i].texture = avatar::textureName(each, animal);
-            for (int f = 0; f < info.frameCount; ++f)
-                names_[i].frames[static_cast<std::size_t>(f)] =
-                    avatar::frameName(animal, info.frames[static_cast<std::size_t>(f)]);
-        }
+        namesMade_.fill(false);
     }
-    return names_[static_cast<std::size_t>(sheet)];
+    const auto i = static_cast<std::size_t>(sheet);
+    if (!namesMade_[i]) {
+        const avatar::SheetInfo& info = avatar::sheetInfo(sheet);
+        names_[i].frameList = avatar::frameListName(sheet, animal);
+        names_[i].texture = avatar::textureName(sheet, animal);
+        for (int f = 0; f < info.frameCount; ++f)
+            names_[i].frames[static_cast<std::size_t>(f)] =
+                avatar::frameName(animal, info.frames[static_cast<std::size_t>(f)]);
+        namesMade_[i] = true;
+    }
+    return names_[i];
 }
 
 bool Avatar::loadSheet(avatar::Sheet sheet, int animal) {

@@ -98,6 +98,7 @@ private:
     std::array<bool, 8> unusableSheets_{};  // by avatar::Sheet
     int namesAnimal_ = 0;
     std::array<SheetNames, 8> names_;  // by avatar::Sheet, for namesAnimal_
+    std::array<bool, 8> namesMade_{};  // made when a sheet is first used
 };
 
 }  // namespace quillamore
