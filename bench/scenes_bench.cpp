@@ -1,6 +1,7 @@
 // One frame of each real scene, built by the game's own scene builders over the generated art:
 // its update alone, and its update plus its draw off-screen at 640 x 960, with the heap allocations
-// counted: per frame on average, and the share of frames that allocate at all. Each scene is one row of the
+// counted: per frame on average, and the share of frames that allocate at all. The feedback screen's
+// row draws a brush stroke into its canvas every frame. Each scene is one row of the
 // table below: how to reach it, and what a finger does in every frame.
 
 #include "app/GameState.h"
@@ -8,6 +9,7 @@
 #include "bathroom/BathroomTables.h"
 #include "bathroom/bathroom.h"
 #include "bedroom/badroomview.h"
+#include "feedback/FeedBack.h"
 #include "hospital/hospitalview.h"
 #include "menu/CharSelectionScreen.h"
 #include "menu/levelscreen.h"
@@ -133,6 +135,14 @@ const SceneRow kScenes[] = {
          moveAlong(harness, plate, second);
      },
      [](Harness& harness, int frame) { harness.touchMove(frame % 2 ? 376 : 375, 420); }},
+    // A finger drawing on the feedback screen: a brush stroke into its canvas every frame.
+    {"FeedbackDrawing",
+     [](Harness& harness) {
+         show(harness, &quillamore::FeedBack::scene, 1.0f);
+         harness.touchDown(300, 500);
+         harness.step();
+     },
+     [](Harness& harness, int frame) { wiggle(harness, frame, 300, 500); }},
 };
 
 void runScene(benchmark::State& state, const SceneRow& row, bool draw) {
