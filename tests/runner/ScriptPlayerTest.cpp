@@ -1,12 +1,16 @@
 #include "GameSession.h"
 #include "HeadlessDriver.h"
 #include "Options.h"
+#include "ScopedEnv.h"
 #include "ScriptPlayer.h"
+#include "SdlWindow.h"
 #include "TempFolder.h"
+#include "WindowDriver.h"
 #include "app/MessageBridge.h"
 
 #include <engine/base/Director.h>
 #include <engine/input/Touch.h>
+#include <engine/input/TouchDispatcher.h>
 #include <engine/scene/EditBox.h>
 #include <engine/scene/Layer.h>
 #include <engine/scene/Scene.h>
@@ -29,14 +33,15 @@ namespace {
 using test_support::TempFolder;
 
 struct Report {
-    char what;  // d, m, u: touch phases; b: back key; a: acceleration
+    char what;  // d, m, u, c: touch phases; b: back key; a: acceleration
     engine::Vec2 at;
     std::uint64_t frame;
+    int finger = kScriptFinger;
     bool operator==(const Report&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Report& r) {
-    return out << r.what << "(" << r.at.x << ", " << r.at.y << ")@" << r.frame;
+    return out << r.what << r.finger << "(" << r.at.x << ", " << r.at.y << ")@" << r.frame;
 }
 
 // Hears every finger, back key and shake, with the frame it came in.
@@ -60,9 +65,10 @@ public:
     }
     const char* typeName() const override { return "ListeningLayer"; }
 
-    bool touchBegan(engine::Touch* touch) override { return add('d', touch->getLocation()), true; }
-    void touchMoved(engine::Touch* touch) override { add('m', touch->getLocation()); }
-    void touchEnded(engine::Touch* touch) override { add('u', touch->getLocation()); }
+    bool touchBegan(engine::Touch* touch) override { return addTouch('d', touch), true; }
+    void touchMoved(engine::Touch* touch) override { addTouch('m', touch); }
+    void touchEnded(engine::Touch* touch) override { addTouch('u', touch); }
+    void touchCancelled(engine::Touch* touch) override { addTouch('c', touch); }
     void keyBackClicked() override { add('b', {}); }
     void didAccelerate(const engine::Acceleration& a) override {
         add('a', engine::Vec2(static_cast<float>(a.x), static_cast<float>(a.y)));
@@ -77,6 +83,9 @@ protected:
 
 private:
     void add(char what, engine::Vec2 at) { reports_->push_back({what, at, session_->frames()}); }
+    void addTouch(char what, const engine::Touch* touch) {
+        reports_->push_back({what, touch->getLocation(), session_->frames(), touch->getID()});
+    }
     const GameSession* session_ = nullptr;
     std::vector<Report>* reports_ = nullptr;
 };
@@ -94,15 +103,28 @@ struct DelegateLog : engine::EditBoxDelegate {
 // The game starts as usual, then a scene of our own takes over so every input can be seen.
 class ScriptPlayerTest : public testing::Test {
 protected:
-    void start(int frameWidth = 640, int frameHeight = 960) {
+    // In a window, the driver takes SDL's dummy video driver: a window without a display, and without
+    // the desktop bus (whose library keeps an allocation past exit).
+    void start(int frameWidth = 640, int frameHeight = 960, bool inWindow = false) {
         engine::setLogToStandardError(false);
         SessionOptions options;
         options.assetFolder = defaultAssetFolder();
         options.dataFolder = folder.file("data");
         options.frameWidth = frameWidth;
         options.frameHeight = frameHeight;
-        session = std::make_unique<GameSession>(options);
-        driver = std::make_unique<HeadlessDriver>(*session);
+        if (inWindow) {
+            const ScopedEnv video("SDL_VIDEODRIVER", "dummy"), display("DISPLAY", ":0"),
+                bus("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+            std::string error;
+            window = SdlWindow::open(frameWidth, frameHeight, error);
+            ASSERT_TRUE(window) << error;
+            session = std::make_unique<GameSession>(options);
+            driver = WindowDriver::create(*window, *session, false, error);
+            ASSERT_TRUE(driver) << error;
+        } else {
+            session = std::make_unique<GameSession>(options);
+            driver = std::make_unique<HeadlessDriver>(*session);
+        }
 
         engine::Scene* scene = engine::Scene::create();
         layer = ListeningLayer::create(*session, reports);
@@ -121,6 +143,7 @@ protected:
         layer = nullptr;
         driver.reset();
         session.reset();
+        window.reset();
         engine::setLogToStandardError(true);
     }
     void TearDown() override { stop(); }
@@ -134,7 +157,8 @@ protected:
 
     TempFolder folder;
     std::unique_ptr<GameSession> session;
-    std::unique_ptr<HeadlessDriver> driver;
+    std::unique_ptr<SdlWindow> window;  // outlives the session, as in a run
+    std::unique_ptr<FrameDriver> driver;
     std::vector<Report> reports;
     ListeningLayer* layer = nullptr;
     engine::EditBox* box = nullptr;
@@ -152,6 +176,34 @@ TEST_F(ScriptPlayerTest, TapIsDownThenUpOneFrameLaterAndEachPhaseRunsAFrame) {
                                             {'m', {280, 60}, t + 3},
                                             {'u', {280, 420}, t + 4}}));
     EXPECT_EQ(session->frames(), t + 6);
+}
+
+// Both drivers hand the game every finger by its id, and a cancel as a cancel: the window's through
+// its own event queue.
+TEST_F(ScriptPlayerTest, EachDriverCarriesEveryFingerAndACancel) {
+    for (const bool inWindow : {false, true}) {
+        SCOPED_TRACE(inWindow ? "window" : "headless");
+        reports.clear();
+        ASSERT_NO_FATAL_FAILURE(start(640, 960, inWindow));
+        const std::uint64_t t = session->frames();
+        const engine::Vec2 a = session->toFramePixels(96, 128), b = session->toFramePixels(672, 896);
+        driver->touch(TouchPhase::Down, 0, a);
+        driver->touch(TouchPhase::Down, 2, b);
+        driver->frame();
+        driver->touch(TouchPhase::Move, 2, a);
+        driver->touch(TouchPhase::Cancel, 0, a);
+        driver->touch(TouchPhase::Up, 2, a);
+        driver->touch(TouchPhase::Move, 1, b);  // a finger that is not down
+        driver->frame();
+        const engine::Vec2 at{40, 60}, other{280, 420};
+        EXPECT_EQ(reports, (std::vector<Report>{{'d', at, t, 0},
+                                                {'d', other, t, 2},
+                                                {'m', at, t + 1, 2},
+                                                {'c', at, t + 1, 0},
+                                                {'u', at, t + 1, 2}}));
+        EXPECT_EQ(engine::Director::getInstance()->touchDispatcher().activeTouchCount(), 0u);
+        stop();
+    }
 }
 
 TEST_F(ScriptPlayerTest, DragMovesEveryFrameAlongTheLine) {
