@@ -17,6 +17,8 @@
 #include <engine/services/HttpClient.h>
 #include <engine/services/HttpResponse.h>
 #include <engine/services/Log.h>
+#include <engine/services/Platform.h>
+#include <engine/services/RandomSource.h>
 #include <engine/services/Services.h>
 
 #include <gtest/gtest.h>
@@ -326,6 +328,99 @@ TEST_F(ScriptPlayerTest, RelativeFilesGoUnderTheOutputFolder) {
     const PlayResult result = play("dump missing-folder/x.json\n");
     ASSERT_TRUE(result.error);
     EXPECT_NE(result.error->message.find("cannot write"), std::string::npos);
+}
+
+// --- the monkey
+
+// Every touch the monkey makes, as text, on the way to the headless driver.
+class RecordingDriver final : public FrameDriver {
+public:
+    RecordingDriver(GameSession& session, std::vector<std::string>& touches)
+        : inner_(session), session_(session), touches_(touches) {}
+    void touch(TouchPhase phase, int finger, engine::Vec2 p) override {
+        touches_.push_back(std::to_string(static_cast<int>(phase)) + " " + std::to_string(finger) + " " +
+                           std::to_string(p.x) + " " + std::to_string(p.y) + " @" +
+                           std::to_string(session_.frames()));
+        inner_.touch(phase, finger, p);
+    }
+    bool frame() override { return inner_.frame(); }
+    bool shot(const std::string& path, std::string& error) override { return inner_.shot(path, error); }
+
+private:
+    HeadlessDriver inner_;
+    GameSession& session_;
+    std::vector<std::string>& touches_;
+};
+
+struct MonkeyRun {
+    std::vector<std::string> touches;
+    std::string summary;
+};
+
+// The game as it starts, then a monkey line.
+MonkeyRun playMonkey(std::uint32_t seed, const TempFolder& folder) {
+    engine::setLogToStandardError(false);
+    SessionOptions options;
+    options.assetFolder = defaultAssetFolder();
+    options.dataFolder = folder.file("data-" + std::to_string(seed));
+    options.seed = seed;
+    MonkeyRun run;
+    {
+        GameSession session(options);
+        RecordingDriver driver(session, run.touches);
+        ScriptPlayer player(session, driver, folder.path());
+        const PlayResult result = player.play(parseScript("monkey 400\n").commands);
+        EXPECT_FALSE(result.error);
+        run.summary = result.monkeySummary;
+    }
+    engine::setLogToStandardError(true);
+    return run;
+}
+
+TEST(MonkeyTest, TheSameSeedPlaysTheSameStreamAndAnotherSeedAnother) {
+    TempFolder folder;
+    const MonkeyRun first = playMonkey(5, folder), again = playMonkey(5, folder),
+                    other = playMonkey(6, folder);
+    EXPECT_EQ(first.touches, again.touches);
+    EXPECT_EQ(first.summary, again.summary);
+    EXPECT_NE(first.touches, other.touches);
+    EXPECT_EQ(first.summary.rfind("monkey: 400 events (tap ", 0), 0u) << first.summary;
+    EXPECT_NE(first.summary.find(" scenes: HelloWorld"), std::string::npos) << first.summary;
+    EXPECT_NE(first.summary.find(" room tools:"), std::string::npos) << first.summary;
+}
+
+// On a scene of our own: touches go mostly to what is shown, never aimed at what is hidden or off the
+// screen; other fingers come and go and the system cancels some; the game's numbers stay its own.
+TEST_F(ScriptPlayerTest, TheMonkeyTouchesWhatIsShownWithEveryFingerAndLeavesTheGameItsNumbers) {
+    start();
+    auto place = [&](engine::Vec2 at, bool shown) {
+        engine::Node* node = engine::Node::create();
+        node->setContentSize(engine::Size(24, 24));
+        node->setPosition(at);
+        node->setVisible(shown);
+        layer->addChild(node);
+        return engine::Rect(at.x, at.y, 24, 24);
+    };
+    const engine::Rect target = place({200, 300}, true), hidden = place({60, 380}, false);
+    place({-100, -100}, true);  // off the screen
+    engine::services().platform().setRandomSeed(77);
+
+    ASSERT_FALSE(play("monkey 300\n").error);
+    std::size_t downs = 0, onTarget = 0, onHidden = 0, cancels = 0, otherFingers = 0;
+    for (const Report& r : reports) {
+        if (r.what == 'c') ++cancels;
+        if (r.what != 'd') continue;
+        ++downs;
+        if (r.finger != kScriptFinger) ++otherFingers;
+        if (target.containsPoint(r.at)) ++onTarget;
+        if (hidden.containsPoint(r.at)) ++onHidden;
+    }
+    EXPECT_GT(downs, 100u);
+    EXPECT_GT(onTarget * 5, downs);  // a fifth at least, on one of three shown things
+    EXPECT_EQ(onHidden, 0u);
+    EXPECT_GT(cancels, 0u);
+    EXPECT_GT(otherFingers, 0u);
+    EXPECT_EQ(engine::services().platform().random(), engine::RandomSource(77).next());
 }
 
 }  // namespace
