@@ -54,6 +54,8 @@ constexpr auto kEventNames = eventNames();
 constexpr float kSlowestStep = 5, kFastestStep = 18;
 constexpr int kMostSteps = 40;
 constexpr float kWobble = 1;
+// The share of drag legs that rub over one thing rather than head somewhere.
+constexpr float kScrubbing = 0.3f;
 
 // Waits: mostly a moment, sometimes long enough for a transition or an animation to end.
 struct WaitTier {
@@ -109,8 +111,8 @@ bool Monkey::playEvent(MonkeyEvent event) {
             const int finger = *freeFinger();
             touch(TouchPhase::Down, finger, startPoint());
             if (!frames(1)) return false;
-            for (int leg = dice_.between(1, 2); leg > 0; --leg)
-                if (!glide(finger, waypoint())) return false;
+            for (int legs = dice_.between(1, 2); legs > 0; --legs)
+                if (!leg(finger)) return false;
             touch(TouchPhase::Up, finger, *fingers_[static_cast<std::size_t>(finger)]);
             return frames(1);
         }
@@ -123,7 +125,7 @@ bool Monkey::playEvent(MonkeyEvent event) {
             const int finger = dice_.pick(held);
             // Now and then the finger rests where it is while time goes on.
             if (dice_.chance(0.15f)) return frames(dice_.between(1, 30));
-            return glide(finger, waypoint());
+            return leg(finger);
         }
         case MonkeyEvent::Lift: {
             const std::vector<int> held = fingersDown();
@@ -213,6 +215,15 @@ bool Monkey::glide(int finger, engine::Vec2 to) {
         touch(TouchPhase::Move, finger, at);
         if (!frames(1)) return false;
     }
+    return true;
+}
+
+bool Monkey::leg(int finger) {
+    if (!dice_.chance(kScrubbing) || shown().boxes.empty()) return glide(finger, waypoint());
+    // Rubbing, as a child cleans: short strokes to and fro over one shown thing.
+    const engine::Rect box = dice_.pick(shown().boxes);
+    for (int stroke = dice_.between(3, 6); stroke > 0; --stroke)
+        if (!glide(finger, within(box))) return false;
     return true;
 }
 

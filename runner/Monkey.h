@@ -55,6 +55,8 @@ private:
     // False when the window closed.
     bool frames(int count);
     void touch(TouchPhase phase, int finger, engine::Vec2 windowPoint);
+    // One stretch of a drag: to a waypoint, or rubbing over one shown thing.
+    bool leg(int finger);
     // The finger, already down, goes to the point in small steps, one a frame.
     bool glide(int finger, engine::Vec2 to);
 
