@@ -76,6 +76,7 @@ bool Monkey::play(long count) {
     tally_.observe(director()->getRunningScene());
     std::array<int, kEvents.size()> weights{};
     for (long n = 0; n < count; ++n) {
+        shown_.reset();  // the last event may have changed the scene without a frame (a key, a surface)
         const bool holding = !fingersDown().empty();
         const bool canTap = freeFinger().has_value();
         const bool boxShown = !shown().editBoxes.empty();
