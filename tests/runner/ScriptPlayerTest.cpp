@@ -357,12 +357,12 @@ struct MonkeyRun {
     std::string summary;
 };
 
-// The game as it starts, then a monkey line.
-MonkeyRun playMonkey(std::uint32_t seed, const TempFolder& folder) {
+// The game as it starts on a fresh data folder (what a run stores changes the next), then a monkey line.
+MonkeyRun playMonkey(std::uint32_t seed, const std::string& dataFolder, const TempFolder& folder) {
     engine::setLogToStandardError(false);
     SessionOptions options;
     options.assetFolder = defaultAssetFolder();
-    options.dataFolder = folder.file("data-" + std::to_string(seed));
+    options.dataFolder = dataFolder;
     options.seed = seed;
     MonkeyRun run;
     {
@@ -379,8 +379,9 @@ MonkeyRun playMonkey(std::uint32_t seed, const TempFolder& folder) {
 
 TEST(MonkeyTest, TheSameSeedPlaysTheSameStreamAndAnotherSeedAnother) {
     TempFolder folder;
-    const MonkeyRun first = playMonkey(5, folder), again = playMonkey(5, folder),
-                    other = playMonkey(6, folder);
+    const MonkeyRun first = playMonkey(5, folder.file("first"), folder),
+                    again = playMonkey(5, folder.file("again"), folder),
+                    other = playMonkey(6, folder.file("other"), folder);
     EXPECT_EQ(first.touches, again.touches);
     EXPECT_EQ(first.summary, again.summary);
     EXPECT_NE(first.touches, other.touches);
