@@ -71,17 +71,21 @@ engine::Vec2 GameSession::toFramePixels(float x, float y) const {
         engine::Vec2(x * win.width / kDesignWidth, y * win.height / kDesignHeight));
 }
 
-void GameSession::touchDown(engine::Vec2 p) {
-    engine::host_input::touchesBegin(0, p.x, p.y);
-}
-
-void GameSession::touchMove(engine::Vec2 p) {
-    const int id = 0;
-    engine::host_input::touchesMove(&id, &p.x, &p.y, 1);
-}
-
-void GameSession::touchUp(engine::Vec2 p) {
-    engine::host_input::touchesEnd(0, p.x, p.y);
+void GameSession::touch(TouchPhase phase, int finger, engine::Vec2 p) {
+    switch (phase) {
+        case TouchPhase::Down:
+            engine::host_input::touchesBegin(finger, p.x, p.y);
+            break;
+        case TouchPhase::Move:
+            engine::host_input::touchesMove(&finger, &p.x, &p.y, 1);
+            break;
+        case TouchPhase::Up:
+            engine::host_input::touchesEnd(finger, p.x, p.y);
+            break;
+        case TouchPhase::Cancel:
+            engine::host_input::touchesCancel(&finger, &p.x, &p.y, 1);
+            break;
+    }
 }
 
 void GameSession::backKey() {

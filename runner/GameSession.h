@@ -4,6 +4,8 @@
 // script plays the same way every time. Destroying the session tears the engine and the game down
 // so that another session (a test) starts afresh.
 
+#include "TouchPhase.h"
+
 #include <engine/base/Geometry.h>
 #include <engine/services/TraceWriter.h>
 
@@ -47,10 +49,8 @@ public:
 
     // Design space (768 x 1024, origin bottom left) to frame pixels (origin top left).
     engine::Vec2 toFramePixels(float x, float y) const;
-    // One finger (id 0) in frame pixels, as the host reports it.
-    void touchDown(engine::Vec2 framePixels);
-    void touchMove(engine::Vec2 framePixels);
-    void touchUp(engine::Vec2 framePixels);
+    // One phase of one finger in frame pixels, as the host reports it.
+    void touch(TouchPhase phase, int finger, engine::Vec2 framePixels);
     void backKey();
     void accelerate(float x, float y, float z);
     void hostMessage(const std::string& json);

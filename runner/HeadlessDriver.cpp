@@ -6,18 +6,8 @@
 
 namespace quillamore::runner {
 
-void HeadlessDriver::touch(TouchPhase phase, engine::Vec2 framePixels) {
-    switch (phase) {
-        case TouchPhase::Down:
-            session_.touchDown(framePixels);
-            break;
-        case TouchPhase::Move:
-            session_.touchMove(framePixels);
-            break;
-        case TouchPhase::Up:
-            session_.touchUp(framePixels);
-            break;
-    }
+void HeadlessDriver::touch(TouchPhase phase, int finger, engine::Vec2 framePixels) {
+    session_.touch(phase, finger, framePixels);
 }
 
 bool HeadlessDriver::frame() {

@@ -14,7 +14,7 @@ class HeadlessDriver final : public FrameDriver {
 public:
     explicit HeadlessDriver(GameSession& session) : session_(session) {}
 
-    void touch(TouchPhase phase, engine::Vec2 framePixels) override;
+    void touch(TouchPhase phase, int finger, engine::Vec2 framePixels) override;
     bool frame() override;
     bool shot(const std::string& path, std::string& error) override;
 

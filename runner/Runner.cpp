@@ -145,6 +145,7 @@ int runQuillamore(const Options& options, std::ostream& out, std::ostream& err) 
     }
     ScriptPlayer player(session, *driver, outputFolder);
     const PlayResult result = player.play(script.commands);
+    if (!result.monkeySummary.empty()) out << result.monkeySummary << std::endl;
     if (result.error) {
         err << result.error->describe() << "\n";
         return kExitUsage;

@@ -47,6 +47,11 @@ bool toInt(std::string_view text, int& out) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
+bool toLong(std::string_view text, long& out) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
 bool toFrames(std::string_view text, int& frames) {
     float seconds = 0;
     if (!toFloat(text, seconds) || seconds < 0 || seconds > 24 * 3600) return false;
@@ -76,6 +81,7 @@ constexpr CommandWord kCommands[] = {
     {"submit", CommandKind::Submit},
     {"dump", CommandKind::Dump},
     {"shot", CommandKind::Shot},
+    {"monkey", CommandKind::Monkey},
 };
 
 // Reads the first count words as numbers into command.values.
@@ -208,6 +214,12 @@ std::optional<Command> parseLine(std::string_view line, int number, std::string&
         case CommandKind::Submit:
             if (expect(1, "submit TAG") && !toInt(args[0], command.tag))
                 error = "bad tag " + quotedExcerpt(args[0]);
+            break;
+        case CommandKind::Monkey:
+            if (expect(1, "monkey N") &&
+                (!toLong(args[0], command.events) || command.events < 0 || command.events > kMaxMonkeyEvents))
+                error = "bad event count " + quotedExcerpt(args[0]) + " (0 to " +
+                        std::to_string(kMaxMonkeyEvents) + ")";
             break;
         default:  // back, background, foreground, surface
             if (!args.empty()) error = quotedExcerpt(name) + " takes no arguments";

@@ -20,6 +20,9 @@ inline constexpr float kDesignWidth = 768, kDesignHeight = 1024;
 // A shake's acceleration, in g, each way.
 inline constexpr float kMaxAcceleration = 100;
 
+// The most events one monkey line plays.
+inline constexpr long kMaxMonkeyEvents = 1'000'000'000;
+
 // Bounds on what is read: a script is a file of commands, not a stream without end.
 inline constexpr std::size_t kMaxScriptBytes = std::size_t{64} << 20;
 inline constexpr std::size_t kMaxLineBytes = std::size_t{4} << 20;
@@ -41,6 +44,7 @@ enum class CommandKind {
     Submit,
     Dump,
     Shot,
+    Monkey,
 };
 
 struct Command {
@@ -49,6 +53,7 @@ struct Command {
     std::array<float, 4> values{};  // touch points (x, y[, x2, y2]) or acceleration (x, y, z)
     int frames = 0;                 // wait, drag
     int tag = 0;                    // type, submit
+    long events = 0;                // monkey
     std::string text;               // host JSON, typed text, file name
 };
 

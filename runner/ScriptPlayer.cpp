@@ -1,6 +1,7 @@
 #include "ScriptPlayer.h"
 
 #include "SceneDump.h"
+#include "SceneNodes.h"
 
 #include <engine/base/Director.h>
 #include <engine/scene/EditBox.h>
@@ -9,11 +10,9 @@
 namespace quillamore::runner {
 namespace {
 
-engine::EditBox* findEditBox(engine::Node* node, int tag) {
-    if (!node) return nullptr;
-    if (auto* box = dynamic_cast<engine::EditBox*>(node); box && box->getTag() == tag) return box;
-    for (engine::Node* child : node->getChildren())
-        if (engine::EditBox* found = findEditBox(child, tag)) return found;
+engine::EditBox* findEditBox(engine::Node* root, int tag) {
+    for (engine::EditBox* box : editBoxes(root, false))
+        if (box->getTag() == tag) return box;
     return nullptr;
 }
 
@@ -27,12 +26,17 @@ PlayResult ScriptPlayer::play(const std::vector<Command>& commands) {
     for (const Command& command : commands) {
         if (auto problem = carryOut(command, result.windowClosed)) {
             result.error = ScriptError{command.line, *problem};
-            return result;
+            return finish(std::move(result));
         }
-        if (result.windowClosed) return result;
+        if (result.windowClosed) return finish(std::move(result));
     }
     // One more frame handles what the last line started (a host message, a touch, an answer).
     result.windowClosed = !driver_.frame();
+    return finish(std::move(result));
+}
+
+PlayResult ScriptPlayer::finish(PlayResult result) const {
+    if (monkey_) result.monkeySummary = monkey_->tally().summary();
     return result;
 }
 
@@ -43,7 +47,7 @@ bool ScriptPlayer::frames(int count) {
 }
 
 void ScriptPlayer::touch(TouchPhase phase, float x, float y) {
-    driver_.touch(phase, session_.toFramePixels(x, y));
+    driver_.touch(phase, kScriptFinger, session_.toFramePixels(x, y));
 }
 
 std::string ScriptPlayer::outputPath(const std::string& file) const {
@@ -128,6 +132,10 @@ std::optional<std::string> ScriptPlayer::carryOut(const Command& c, bool& closed
             if (!driver_.shot(outputPath(c.text), error)) return error;
             break;
         }
+        case CommandKind::Monkey:
+            if (!monkey_) monkey_ = std::make_unique<Monkey>(session_, driver_, session_.options().seed);
+            closed = !monkey_->play(c.events);
+            break;
     }
     return std::nullopt;
 }

@@ -3,9 +3,11 @@
 
 #include "FrameDriver.h"
 #include "GameSession.h"
+#include "Monkey.h"
 #include "Script.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -14,6 +16,8 @@ namespace quillamore::runner {
 struct PlayResult {
     std::optional<ScriptError> error;  // a line that could not be carried out; the run stopped there
     bool windowClosed = false;
+    // What the monkey lines played and reached, in one line; empty when the script has none.
+    std::string monkeySummary;
 };
 
 class ScriptPlayer {
@@ -28,12 +32,14 @@ private:
     bool frames(int count);
     // A design-space point, mapped as a finger on the device.
     void touch(TouchPhase phase, float x, float y);
+    PlayResult finish(PlayResult result) const;
     std::optional<std::string> carryOut(const Command& command, bool& closed);
     std::string outputPath(const std::string& file) const;
 
     GameSession& session_;
     FrameDriver& driver_;
     std::filesystem::path outputFolder_;
+    std::unique_ptr<Monkey> monkey_;  // made by the first monkey line; later ones go on with its stream
 };
 
 }  // namespace quillamore::runner

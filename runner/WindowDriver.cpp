@@ -44,7 +44,7 @@ bool WindowDriver::shot(const std::string& path, std::string& error) {
     return output_->shot(path, error);
 }
 
-void WindowDriver::touch(TouchPhase phase, engine::Vec2 framePixels) {
+void WindowDriver::touch(TouchPhase phase, int finger, engine::Vec2 framePixels) {
     int width = 0, height = 0;
     SDL_GetWindowSize(window_.handle(), &width, &height);
     const SessionOptions& options = session_.options();
@@ -61,6 +61,7 @@ void WindowDriver::touch(TouchPhase phase, engine::Vec2 framePixels) {
         motion.x = x;
         motion.y = y;
     } else {
+        // A cancel travels as a release; its queued point says what it is.
         SDL_MouseButtonEvent& button = event.button;
         button.type = phase == TouchPhase::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
         button.timestamp = SDL_GetTicks();
@@ -75,7 +76,7 @@ void WindowDriver::touch(TouchPhase phase, engine::Vec2 framePixels) {
     if (SDL_PushEvent(&event) < 0)
         engine::log("cannot queue the script's touch: %s", SDL_GetError());
     else
-        scriptPoints_.push_back({x, y, framePixels});
+        scriptPoints_.push_back({x, y, finger, phase, framePixels});
 }
 
 bool WindowDriver::handle(const SDL_Event& event) {
@@ -114,45 +115,39 @@ bool WindowDriver::handle(const SDL_Event& event) {
     return true;
 }
 
-// The left button is the finger; window coordinates scale to frame pixels in case the window
-// manager gave the window another size.
+// The player's left button is finger 0; window coordinates scale to frame pixels in case the window
+// manager gave the window another size. A script's touch takes its finger, phase and exact point from
+// its queued entry.
 void WindowDriver::handleMouse(const SDL_Event& event) {
-    int width = 0, height = 0;
-    SDL_GetWindowSize(window_.handle(), &width, &height);
-    const SessionOptions& options = session_.options();
     const bool motion = event.type == SDL_MOUSEMOTION;
-    std::optional<engine::Vec2> scriptPoint;
+    const int eventX = motion ? event.motion.x : event.button.x;
+    const int eventY = motion ? event.motion.y : event.button.y;
+    int finger = kScriptFinger;
+    TouchPhase phase =
+        motion ? TouchPhase::Move : (event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Down : TouchPhase::Up);
+    std::optional<engine::Vec2> exact;
     if ((motion ? event.motion.which : event.button.which) == kScriptMouse && !scriptPoints_.empty()) {
         const ScriptPoint queued = scriptPoints_.front();
         scriptPoints_.pop_front();
-        if (queued.windowX == (motion ? event.motion.x : event.button.x) &&
-            queued.windowY == (motion ? event.motion.y : event.button.y))
-            scriptPoint = queued.framePixels;
+        finger = queued.finger;
+        phase = queued.phase;
+        if (queued.windowX == eventX && queued.windowY == eventY) exact = queued.framePixels;
+    } else if (!motion && event.button.button != SDL_BUTTON_LEFT) {
+        return;
     }
-    auto toFrame = [&](int x, int y) {
-        if (scriptPoint) return *scriptPoint;
-        return engine::Vec2(static_cast<float>(x) * options.frameWidth / std::max(width, 1),
-                            static_cast<float>(y) * options.frameHeight / std::max(height, 1));
-    };
-    switch (event.type) {
-        case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) {
-                session_.touchDown(toFrame(event.button.x, event.button.y));
-                fingerDown_ = true;
-            }
-            break;
-        case SDL_MOUSEMOTION:
-            if (fingerDown_) session_.touchMove(toFrame(event.motion.x, event.motion.y));
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT && fingerDown_) {
-                session_.touchUp(toFrame(event.button.x, event.button.y));
-                fingerDown_ = false;
-            }
-            break;
-        default:
-            break;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_.handle(), &width, &height);
+    const SessionOptions& options = session_.options();
+    const engine::Vec2 at =
+        exact ? *exact
+              : engine::Vec2(static_cast<float>(eventX) * options.frameWidth / std::max(width, 1),
+                             static_cast<float>(eventY) * options.frameHeight / std::max(height, 1));
+    if (phase == TouchPhase::Down) {
+        fingersDown_.insert(finger);
+    } else if (phase != TouchPhase::Move ? fingersDown_.erase(finger) == 0 : !fingersDown_.contains(finger)) {
+        return;  // a finger that is not down moves or lifts nothing
     }
+    session_.touch(phase, finger, at);
 }
 
 void WindowDriver::screenshot() {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <set>
 
 union SDL_Event;
 
@@ -23,7 +24,7 @@ public:
     static std::unique_ptr<WindowDriver> create(SdlWindow& window, GameSession& session, bool interactive,
                                                 std::string& error);
 
-    void touch(TouchPhase phase, engine::Vec2 framePixels) override;
+    void touch(TouchPhase phase, int finger, engine::Vec2 framePixels) override;
     bool frame() override;
     bool shot(const std::string& path, std::string& error) override;
 
@@ -41,10 +42,13 @@ private:
     GameSession& session_;
     bool interactive_;
     std::unique_ptr<FrameOutput> output_;
-    bool fingerDown_ = false;
-    // The exact frame pixels of each queued script touch: mouse events carry whole window pixels only.
+    std::set<int> fingersDown_;
+    // Each queued script touch: mouse events carry neither a finger nor a cancel, and whole window
+    // pixels only.
     struct ScriptPoint {
         int windowX, windowY;
+        int finger;
+        TouchPhase phase;
         engine::Vec2 framePixels;
     };
     std::deque<ScriptPoint> scriptPoints_;

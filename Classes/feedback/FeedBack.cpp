@@ -62,6 +62,13 @@ FeedBack::~FeedBack() {
         if (box) box->setDelegate(nullptr);
 }
 
+// The latch is shut only while a screen exists to open it again: one replaced in the frame it was
+// opened in (by a button or the host's back at the same moment) never showed its Cancel.
+void FeedBack::cleanup() {
+    if (Check_Open == 2) Check_Open = 1;
+    Layer::cleanup();
+}
+
 bool FeedBack::init() {
     if (!Layer::init()) return false;
     HostBridge::hideMore();

@@ -42,6 +42,8 @@ public:
 
     bool init() override;
     const char* typeName() const override { return "FeedBack"; }
+    // Torn down with the latch still shut (the screen never got its Cancel): re-arms the detector.
+    void cleanup() override;
 
     void touchesBegan(const std::vector<engine::Touch*>& touches) override;
     void touchesMoved(const std::vector<engine::Touch*>& touches) override;

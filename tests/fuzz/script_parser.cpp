@@ -24,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const float value : command.values)
             if (!std::isfinite(value) || std::fabs(value) > 2 * kDesignHeight) __builtin_trap();
         if (command.frames < 0 || command.frames > 24 * 3600 * kFramesPerSecond) __builtin_trap();
+        if (command.events < 0 || command.events > kMaxMonkeyEvents) __builtin_trap();
     }
     return 0;
 }

@@ -13,6 +13,7 @@ struct GoodLine {
     int frames;
     int tag;
     const char* text;
+    long events = 0;
 };
 
 class GoodLineTest : public testing::TestWithParam<GoodLine> {};
@@ -28,6 +29,7 @@ TEST_P(GoodLineTest, ParsesToItsCommand) {
     EXPECT_EQ(command->frames, expected.frames);
     EXPECT_EQ(command->tag, expected.tag);
     EXPECT_EQ(command->text, expected.text);
+    EXPECT_EQ(command->events, expected.events);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"shot a.png\r", CommandKind::Shot, {}, 0, 0, "a.png"},
         GoodLine{"shot menu one.png  # after the title", CommandKind::Shot, {}, 0, 0, "menu one.png"},
         GoodLine{"dump end.json#late", CommandKind::Dump, {}, 0, 0, "end.json"},
+        GoodLine{"monkey 100000  # a long one", CommandKind::Monkey, {}, 0, 0, "", 100000},
+        GoodLine{"monkey 0", CommandKind::Monkey, {}, 0, 0, "", 0},
         // Off the screen, as a drag that overshoots, up to one screen beyond each edge.
         GoodLine{"drag -768 -1024 1536 2048 0", CommandKind::Drag, {-768, -1024, 1536, 2048}, 0, 0, ""}),
     test_support::namedBy([](const GoodLine& c) { return c.line; }));
@@ -94,6 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"type name Anna", "bad tag 'name'"}, BadLine{"submit", "expected submit TAG"},
         BadLine{"submit 1.5", "bad tag '1.5'"}, BadLine{"dump", "expected dump FILE"},
         BadLine{"shot   ", "expected shot FILE"}, BadLine{"dump # no file", "expected dump FILE"},
+        BadLine{"monkey", "expected monkey N"}, BadLine{"monkey 1 2", "expected monkey N"},
+        BadLine{"monkey -1", "bad event count '-1' (0 to 1000000000)"},
+        BadLine{"monkey 1e5", "bad event count '1e5' (0 to 1000000000)"},
+        BadLine{"monkey 1000000001", "bad event count '1000000001' (0 to 1000000000)"},
         // Such a point would reach the game as an infinite touch.
         BadLine{"tap 1e30 5", "x '1e30' is far outside the screen (-768 to 1536)"},
         BadLine{"down 5 -1025", "y '-1025' is far outside the screen (-1024 to 2048)"},

@@ -1,18 +1,24 @@
 #include "GameSession.h"
 #include "HeadlessDriver.h"
 #include "Options.h"
+#include "ScopedEnv.h"
 #include "ScriptPlayer.h"
+#include "SdlWindow.h"
 #include "TempFolder.h"
+#include "WindowDriver.h"
 #include "app/MessageBridge.h"
 
 #include <engine/base/Director.h>
 #include <engine/input/Touch.h>
+#include <engine/input/TouchDispatcher.h>
 #include <engine/scene/EditBox.h>
 #include <engine/scene/Layer.h>
 #include <engine/scene/Scene.h>
 #include <engine/services/HttpClient.h>
 #include <engine/services/HttpResponse.h>
 #include <engine/services/Log.h>
+#include <engine/services/Platform.h>
+#include <engine/services/RandomSource.h>
 #include <engine/services/Services.h>
 
 #include <gtest/gtest.h>
@@ -29,14 +35,15 @@ namespace {
 using test_support::TempFolder;
 
 struct Report {
-    char what;  // d, m, u: touch phases; b: back key; a: acceleration
+    char what;  // d, m, u, c: touch phases; b: back key; a: acceleration
     engine::Vec2 at;
     std::uint64_t frame;
+    int finger = kScriptFinger;
     bool operator==(const Report&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Report& r) {
-    return out << r.what << "(" << r.at.x << ", " << r.at.y << ")@" << r.frame;
+    return out << r.what << r.finger << "(" << r.at.x << ", " << r.at.y << ")@" << r.frame;
 }
 
 // Hears every finger, back key and shake, with the frame it came in.
@@ -60,9 +67,10 @@ public:
     }
     const char* typeName() const override { return "ListeningLayer"; }
 
-    bool touchBegan(engine::Touch* touch) override { return add('d', touch->getLocation()), true; }
-    void touchMoved(engine::Touch* touch) override { add('m', touch->getLocation()); }
-    void touchEnded(engine::Touch* touch) override { add('u', touch->getLocation()); }
+    bool touchBegan(engine::Touch* touch) override { return addTouch('d', touch), true; }
+    void touchMoved(engine::Touch* touch) override { addTouch('m', touch); }
+    void touchEnded(engine::Touch* touch) override { addTouch('u', touch); }
+    void touchCancelled(engine::Touch* touch) override { addTouch('c', touch); }
     void keyBackClicked() override { add('b', {}); }
     void didAccelerate(const engine::Acceleration& a) override {
         add('a', engine::Vec2(static_cast<float>(a.x), static_cast<float>(a.y)));
@@ -77,6 +85,9 @@ protected:
 
 private:
     void add(char what, engine::Vec2 at) { reports_->push_back({what, at, session_->frames()}); }
+    void addTouch(char what, const engine::Touch* touch) {
+        reports_->push_back({what, touch->getLocation(), session_->frames(), touch->getID()});
+    }
     const GameSession* session_ = nullptr;
     std::vector<Report>* reports_ = nullptr;
 };
@@ -94,15 +105,28 @@ struct DelegateLog : engine::EditBoxDelegate {
 // The game starts as usual, then a scene of our own takes over so every input can be seen.
 class ScriptPlayerTest : public testing::Test {
 protected:
-    void start(int frameWidth = 640, int frameHeight = 960) {
+    // In a window, the driver takes SDL's dummy video driver: a window without a display, and without
+    // the desktop bus (whose library keeps an allocation past exit).
+    void start(int frameWidth = 640, int frameHeight = 960, bool inWindow = false) {
         engine::setLogToStandardError(false);
         SessionOptions options;
         options.assetFolder = defaultAssetFolder();
         options.dataFolder = folder.file("data");
         options.frameWidth = frameWidth;
         options.frameHeight = frameHeight;
-        session = std::make_unique<GameSession>(options);
-        driver = std::make_unique<HeadlessDriver>(*session);
+        if (inWindow) {
+            const ScopedEnv video("SDL_VIDEODRIVER", "dummy"), display("DISPLAY", ":0"),
+                bus("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+            std::string error;
+            window = SdlWindow::open(frameWidth, frameHeight, error);
+            ASSERT_TRUE(window) << error;
+            session = std::make_unique<GameSession>(options);
+            driver = WindowDriver::create(*window, *session, false, error);
+            ASSERT_TRUE(driver) << error;
+        } else {
+            session = std::make_unique<GameSession>(options);
+            driver = std::make_unique<HeadlessDriver>(*session);
+        }
 
         engine::Scene* scene = engine::Scene::create();
         layer = ListeningLayer::create(*session, reports);
@@ -121,6 +145,7 @@ protected:
         layer = nullptr;
         driver.reset();
         session.reset();
+        window.reset();
         engine::setLogToStandardError(true);
     }
     void TearDown() override { stop(); }
@@ -134,7 +159,8 @@ protected:
 
     TempFolder folder;
     std::unique_ptr<GameSession> session;
-    std::unique_ptr<HeadlessDriver> driver;
+    std::unique_ptr<SdlWindow> window;  // outlives the session, as in a run
+    std::unique_ptr<FrameDriver> driver;
     std::vector<Report> reports;
     ListeningLayer* layer = nullptr;
     engine::EditBox* box = nullptr;
@@ -152,6 +178,34 @@ TEST_F(ScriptPlayerTest, TapIsDownThenUpOneFrameLaterAndEachPhaseRunsAFrame) {
                                             {'m', {280, 60}, t + 3},
                                             {'u', {280, 420}, t + 4}}));
     EXPECT_EQ(session->frames(), t + 6);
+}
+
+// Both drivers hand the game every finger by its id, and a cancel as a cancel: the window's through
+// its own event queue.
+TEST_F(ScriptPlayerTest, EachDriverCarriesEveryFingerAndACancel) {
+    for (const bool inWindow : {false, true}) {
+        SCOPED_TRACE(inWindow ? "window" : "headless");
+        reports.clear();
+        ASSERT_NO_FATAL_FAILURE(start(640, 960, inWindow));
+        const std::uint64_t t = session->frames();
+        const engine::Vec2 a = session->toFramePixels(96, 128), b = session->toFramePixels(672, 896);
+        driver->touch(TouchPhase::Down, 0, a);
+        driver->touch(TouchPhase::Down, 2, b);
+        driver->frame();
+        driver->touch(TouchPhase::Move, 2, a);
+        driver->touch(TouchPhase::Cancel, 0, a);
+        driver->touch(TouchPhase::Up, 2, a);
+        driver->touch(TouchPhase::Move, 1, b);  // a finger that is not down
+        driver->frame();
+        const engine::Vec2 at{40, 60}, other{280, 420};
+        EXPECT_EQ(reports, (std::vector<Report>{{'d', at, t, 0},
+                                                {'d', other, t, 2},
+                                                {'m', at, t + 1, 2},
+                                                {'c', at, t + 1, 0},
+                                                {'u', at, t + 1, 2}}));
+        EXPECT_EQ(engine::Director::getInstance()->touchDispatcher().activeTouchCount(), 0u);
+        stop();
+    }
 }
 
 TEST_F(ScriptPlayerTest, DragMovesEveryFrameAlongTheLine) {
@@ -274,6 +328,100 @@ TEST_F(ScriptPlayerTest, RelativeFilesGoUnderTheOutputFolder) {
     const PlayResult result = play("dump missing-folder/x.json\n");
     ASSERT_TRUE(result.error);
     EXPECT_NE(result.error->message.find("cannot write"), std::string::npos);
+}
+
+// --- the monkey
+
+// Every touch the monkey makes, as text, on the way to the headless driver.
+class RecordingDriver final : public FrameDriver {
+public:
+    RecordingDriver(GameSession& session, std::vector<std::string>& touches)
+        : inner_(session), session_(session), touches_(touches) {}
+    void touch(TouchPhase phase, int finger, engine::Vec2 p) override {
+        touches_.push_back(std::to_string(static_cast<int>(phase)) + " " + std::to_string(finger) + " " +
+                           std::to_string(p.x) + " " + std::to_string(p.y) + " @" +
+                           std::to_string(session_.frames()));
+        inner_.touch(phase, finger, p);
+    }
+    bool frame() override { return inner_.frame(); }
+    bool shot(const std::string& path, std::string& error) override { return inner_.shot(path, error); }
+
+private:
+    HeadlessDriver inner_;
+    GameSession& session_;
+    std::vector<std::string>& touches_;
+};
+
+struct MonkeyRun {
+    std::vector<std::string> touches;
+    std::string summary;
+};
+
+// The game as it starts on a fresh data folder (what a run stores changes the next), then a monkey line.
+MonkeyRun playMonkey(std::uint32_t seed, const std::string& dataFolder, const TempFolder& folder) {
+    engine::setLogToStandardError(false);
+    SessionOptions options;
+    options.assetFolder = defaultAssetFolder();
+    options.dataFolder = dataFolder;
+    options.seed = seed;
+    MonkeyRun run;
+    {
+        GameSession session(options);
+        RecordingDriver driver(session, run.touches);
+        ScriptPlayer player(session, driver, folder.path());
+        const PlayResult result = player.play(parseScript("monkey 400\n").commands);
+        EXPECT_FALSE(result.error);
+        run.summary = result.monkeySummary;
+    }
+    engine::setLogToStandardError(true);
+    return run;
+}
+
+TEST(MonkeyTest, TheSameSeedPlaysTheSameStreamAndAnotherSeedAnother) {
+    TempFolder folder;
+    const MonkeyRun first = playMonkey(5, folder.file("first"), folder),
+                    again = playMonkey(5, folder.file("again"), folder),
+                    other = playMonkey(6, folder.file("other"), folder);
+    EXPECT_EQ(first.touches, again.touches);
+    EXPECT_EQ(first.summary, again.summary);
+    EXPECT_NE(first.touches, other.touches);
+    EXPECT_EQ(first.summary.rfind("monkey: 400 events (tap ", 0), 0u) << first.summary;
+    EXPECT_NE(first.summary.find(" scenes: HelloWorld"), std::string::npos) << first.summary;
+    EXPECT_NE(first.summary.find(" room tools:"), std::string::npos) << first.summary;
+}
+
+// On a scene of our own: touches go mostly to what is shown, never aimed at what is hidden or off the
+// screen; other fingers come and go and the system cancels some; the game's numbers stay its own.
+TEST_F(ScriptPlayerTest, TheMonkeyTouchesWhatIsShownWithEveryFingerAndLeavesTheGameItsNumbers) {
+    start();
+    auto place = [&](engine::Vec2 at, bool shown) {
+        engine::Node* node = engine::Node::create();
+        node->setContentSize(engine::Size(24, 24));
+        node->setPosition(at);
+        node->setVisible(shown);
+        layer->addChild(node);
+        return engine::Rect(at.x, at.y, 24, 24);
+    };
+    const engine::Rect target = place({200, 300}, true), hidden = place({60, 380}, false);
+    place({-100, -100}, true);  // off the screen
+    engine::services().platform().setRandomSeed(77);
+
+    ASSERT_FALSE(play("monkey 300\n").error);
+    std::size_t downs = 0, onTarget = 0, onHidden = 0, cancels = 0, otherFingers = 0;
+    for (const Report& r : reports) {
+        if (r.what == 'c') ++cancels;
+        if (r.what != 'd') continue;
+        ++downs;
+        if (r.finger != kScriptFinger) ++otherFingers;
+        if (target.containsPoint(r.at)) ++onTarget;
+        if (hidden.containsPoint(r.at)) ++onHidden;
+    }
+    EXPECT_GT(downs, 100u);
+    EXPECT_GT(onTarget * 5, downs);  // a fifth at least, on one of three shown things
+    EXPECT_EQ(onHidden, 0u);
+    EXPECT_GT(cancels, 0u);
+    EXPECT_GT(otherFingers, 0u);
+    EXPECT_EQ(engine::services().platform().random(), engine::RandomSource(77).next());
 }
 
 }  // namespace

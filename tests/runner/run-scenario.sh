@@ -6,6 +6,7 @@
 #          --trace KIND (the trace has a line of that kind)  --trace-match PCRE (a trace line matches)
 #          --file-match F PCRE (F, read whole, matches: for dumps, whose values span lines)
 #          --no-trace-match PCRE (no trace line matches)  --stderr-lacks ERE (no error output line matches)
+#          --stdout-match PCRE (a line of the program's standard output matches)
 #          --same-trace (a second run, with a fresh data folder, writes the very same trace)
 #          --env NAME=VALUE (the run has that environment variable)
 #          --http SERVER STATUS VAR (the run has VAR set to the base URL of a loopback server,
@@ -88,13 +89,16 @@ for i in "${!kinds[@]}"; do
     file-match) grep -Pzq -- "$value" "$work/${checkers[$i]}" || fail "${checkers[$i]} does not match '$value'" ;;
     no-trace-match) ! grep -Pq -- "$value" "$work/trace.tsv" || fail "a trace line matches '$value'" ;;
     stderr-lacks) ! grep -Eq -- "$value" "$work/stderr.txt" || fail "an error output line matches '$value'" ;;
+    stdout-match) grep -Pq -- "$value" "$work/stdout.txt" || fail "no output line matches '$value'" ;;
     request-match) grep -Eq -- "$value" "$work/http-requests.txt" 2>/dev/null || fail "no request line matches '$value'" ;;
     *) fail "unknown check --${kinds[$i]}" ;;
   esac
 done
 
 if [ "$failed" -ne 0 ]; then
-  echo "--- stderr"; cat "$work/stderr.txt"
+  echo "--- stdout"; head -20 "$work/stdout.txt"
+  # A long run's log ends with what matters (a sanitizer's report).
+  echo "--- stderr (the last 400 lines)"; tail -400 "$work/stderr.txt"
   echo "--- trace"; head -50 "$work/trace.tsv" 2>/dev/null
 fi
 exit "$failed"

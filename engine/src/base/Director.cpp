@@ -137,7 +137,6 @@ void Director::runWithScene(Scene* scene) {
 void Director::pushScene(Scene* scene) {
     if (!scene) return;
     ended_ = false;
-    sendCleanupToScene_ = false;
     scene->retain();
     sceneStack_.push_back(scene);
     setNext(scene);
@@ -149,9 +148,8 @@ void Director::replaceScene(Scene* scene) {
         runWithScene(scene);
         return;
     }
-    sendCleanupToScene_ = true;
     scene->retain();
-    sceneStack_.back()->release();
+    dropFromStack(sceneStack_.back());
     sceneStack_.back() = scene;
     setNext(scene);
 }
@@ -161,24 +159,26 @@ void Director::popScene() {
         end();
         return;
     }
-    sceneStack_.back()->release();
+    dropFromStack(sceneStack_.back());
     sceneStack_.pop_back();
-    sendCleanupToScene_ = true;
     setNext(sceneStack_.back());
 }
 
 void Director::popToRootScene() {
     if (sceneStack_.size() <= 1) return;
     while (sceneStack_.size() > 1) {
-        Scene* top = sceneStack_.back();
-        if (top != runningScene_) {
-            top->cleanup();
-        }
-        top->release();
+        dropFromStack(sceneStack_.back());
         sceneStack_.pop_back();
     }
-    sendCleanupToScene_ = true;
     setNext(sceneStack_.back());
+}
+
+// A scene that never ran (pushed or replaced, then dropped in the same frame) is torn down here:
+// left alone, what its nodes retain of each other (menu items their targets) would keep them
+// forever. The running scene is torn down when the switch takes it off the screen.
+void Director::dropFromStack(Scene* scene) {
+    if (scene != runningScene_ && !scene->isRunning()) scene->cleanup();
+    scene->release();
 }
 
 void Director::end() {
@@ -204,11 +204,18 @@ void Director::switchToPendingScene() {
     if (!nextScene_) return;
     Scene* next = nextScene_;
     nextScene_ = nullptr;  // the pending reference becomes the running one
+    // Back to the scene that still runs (a scene pushed and popped again in one frame): nothing
+    // changes.
+    if (next == runningScene_) {
+        next->release();
+        return;
+    }
     if (runningScene_) {
         Scene* old = runningScene_;
         runningScene_ = nullptr;
         old->onExit();
-        if (sendCleanupToScene_) old->cleanup();
+        // A scene still on the stack (pushed over) comes back later with its timers and actions.
+        if (std::find(sceneStack_.begin(), sceneStack_.end(), old) == sceneStack_.end()) old->cleanup();
         old->release();
     }
     runningScene_ = next;

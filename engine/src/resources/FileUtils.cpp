@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace engine {
 
@@ -58,7 +57,16 @@ std::optional<std::vector<std::uint8_t>> FileUtils::getFileData(const std::strin
     if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // In large pieces: a character at a time, every picture and particle file took a while to read.
+    std::vector<std::uint8_t> data;
+    constexpr std::size_t kPiece = 64 * 1024;
+    for (;;) {
+        const std::size_t had = data.size();
+        data.resize(had + kPiece);
+        in.read(reinterpret_cast<char*>(data.data() + had), static_cast<std::streamsize>(kPiece));
+        data.resize(had + static_cast<std::size_t>(in.gcount()));
+        if (!in) break;
+    }
     if (in.bad()) return std::nullopt;
     return data;
 }

@@ -99,7 +99,9 @@ void RenderTexture::end() {
     target_->endFrame();
     Texture2D* texture = getTexture();
     if (!texture) return;
-    if (keepsPicture_) {
+    // Read at once only what a lost context would take away; else when someone asks, as a drawing
+    // made of many strokes would read the whole canvas back after each one.
+    if (keepsPicture_ && target_->canLosePicture()) {
         SurfacePtr picture = target_->readFrame();
         if (!picture) return;
         texture->updateWithSurface(std::move(picture));

@@ -1,3 +1,5 @@
+#include <engine/actions/DelayTime.h>
+#include <engine/actions/Repeat.h>
 #include <engine/base/Director.h>
 #include <engine/base/Scheduler.h>
 #include <engine/scene/Node.h>
@@ -5,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -132,6 +135,61 @@ TEST_F(DirectorTest, PushPopAndPopToRootKeepTheStackBalanced) {
     EXPECT_TRUE(director->isEnded());
     EXPECT_EQ(director->getRunningScene(), nullptr);
     EXPECT_EQ(log.back(), "root freed");
+}
+
+// Two scene changes asked for in one frame (a button's and a shake's, say): exactly the scenes gone for
+// good are torn down, one that never ran among them, and a scene still on the stack keeps its timers.
+// Each scene runs an action, which holds it until it is torn down.
+TEST_F(DirectorTest, TwoSceneChangesInOneFrameTearDownExactlyTheScenesThatAreGone) {
+    struct Case {
+        const char* name;
+        void (*change)(Director*, Scene* b, Scene* c);
+        std::vector<std::string> log;
+        const char* running;
+        std::size_t stack;
+    };
+    const Case cases[] = {
+        {"push, then replace the pushed one",
+         [](Director* d, Scene* b, Scene* c) { d->pushScene(b), d->replaceScene(c); },
+         {"b cleanup", "a exit", "c enter", "b freed"},
+         "c",
+         2},
+        {"replace, then push over the new one",
+         [](Director* d, Scene* b, Scene* c) { d->replaceScene(b), d->pushScene(c); },
+         {"a exit", "a cleanup", "a freed", "c enter"},
+         "c",
+         2},
+        {"push, then pop",
+         [](Director* d, Scene* b, Scene*) { d->pushScene(b), d->popScene(); },
+         {"b cleanup", "b freed"},
+         "a",
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        Tracked* a = Tracked::make(&log, "a");
+        director->runWithScene(a);
+        int aFrames = 0;
+        a->schedule([&](float) { ++aFrames; }, "count", 0, Scheduler::kRepeatForever, 0);
+        director->tick(kFrame);
+        Tracked* b = Tracked::make(&log, "b");
+        Tracked* next = Tracked::make(&log, "c");
+        std::map<Scene*, std::string> names = {{a, "a"}, {b, "b"}, {next, "c"}};
+        for (Scene* scene : {static_cast<Scene*>(a), static_cast<Scene*>(b), static_cast<Scene*>(next)})
+            scene->runAction(RepeatForever::create(DelayTime::create(1)));
+        log.clear();
+        c.change(director, b, next);
+        director->tick(kFrame);
+        EXPECT_EQ(log, c.log);
+        EXPECT_EQ(names[director->getRunningScene()], c.running);
+        EXPECT_EQ(director->getSceneCount(), c.stack);
+        if (std::string(c.running) == "a") {
+            EXPECT_EQ(aFrames, 2);
+        }
+        Director::destroyInstance();
+        director = Director::getInstance();
+    }
 }
 
 TEST_F(DirectorTest, PauseStopsTimeAndStopAnimationStopsTheLoop) {

@@ -1,5 +1,6 @@
 #include "RenderTestSupport.h"
 
+#include <engine/base/AutoreleasePool.h>
 #include <engine/scene/LayerColor.h>
 #include <engine/scene/RenderTexture.h>
 #include <engine/scene/Sprite.h>
@@ -55,6 +56,23 @@ TEST_F(RenderTextureDrawingTest, NodesDrawnBetweenBeginAndEndAddUpInTheTexture) 
     EXPECT_EQ(canvas->drawingRenderer(), nullptr);
     canvas->visitInto(square(kGreen, 0, 0));
     EXPECT_EQ(canvasPixel(canvas, 0, 3), kBlue);
+}
+
+// As a brush draws: stroke after stroke with no look in between, and the picture held by someone else
+// after its canvas is gone.
+TEST_F(RenderTextureDrawingTest, StrokesUnreadInBetweenAllShowAndOutliveTheCanvas) {
+    RenderTexture* canvas = RenderTexture::create(8, 4);
+    for (const auto& [colour, x] : {std::pair{kRed, 0.f}, {kGreen, 3.f}, {kBlue, 6.f}}) {
+        canvas->begin();
+        canvas->visitInto(square(colour, x, 0));
+        canvas->end();
+    }
+    RefPtr<Texture2D> picture(canvas->getTexture());
+    AutoreleasePool::current().drain();  // the canvas goes
+    EXPECT_EQ(pixelAt(picture->pixels(), 0, 3), kRed);
+    EXPECT_EQ(pixelAt(picture->pixels(), 3, 3), kGreen);
+    EXPECT_EQ(pixelAt(picture->pixels(), 7, 2), kBlue);
+    EXPECT_EQ(pixelAt(picture->pixels(), 5, 3), kClear);
 }
 
 TEST_F(RenderTextureDrawingTest, ClearingWhileDrawingWipesWhatCameBefore) {

@@ -215,6 +215,13 @@ TEST_F(TextureTest, FileUtilsLooksUpPlainNamesInTheAssetFolderOnly) {
     EXPECT_EQ(files.fullPathForFilename("sub/notes..txt"), assets_.pathOf("sub/notes..txt"));
     EXPECT_TRUE(files.isFileExist("sub/notes..txt"));
     EXPECT_EQ(files.getFileData("sub/notes..txt"), (std::vector<std::uint8_t>{'h', 'i'}));
+    // Read in pieces: a file of several, the last one short, comes back whole.
+    std::vector<std::uint8_t> large(200'003);
+    for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<std::uint8_t>(i * 7 + i / 251);
+    assets_.writeBytes("large.bin", large);
+    EXPECT_EQ(files.getFileData("large.bin"), large);
+    assets_.writeBytes("empty.bin", {});
+    EXPECT_EQ(files.getFileData("empty.bin"), std::vector<std::uint8_t>{});
     EXPECT_FALSE(files.isFileExist("sub"));
     EXPECT_FALSE(files.getFileData("nothing.txt").has_value());
     EXPECT_EQ(logCount(), 0u);

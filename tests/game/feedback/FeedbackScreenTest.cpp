@@ -84,6 +84,21 @@ TEST_F(FeedbackScreenTest, ShakeOpensTheScreenOnceAndCancelReArmsIt) {
     EXPECT_NE(shakeOpen(), nullptr);
 }
 
+// A shake and a scene change in one frame (a button's, the host's back): the screen is replaced before
+// it ever shows, and the detector of the next scene opens it again.
+TEST_F(FeedbackScreenTest, AScreenReplacedBeforeItShowsReArmsTheDetector) {
+    startUnderlyingScene();
+    harness_.accelerate(3, 3, 3);
+    engine::Scene* next = engine::Scene::create();
+    next->addChild(FeedBackForm::create());
+    engine::Director::getInstance()->replaceScene(next);
+    harness_.step(2);
+    EXPECT_EQ(harness_.runningScene(), next);
+    EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), 2u);  // under it, the scene shaken
+    EXPECT_EQ(Check_Open, 1);
+    EXPECT_NE(shakeOpen(), nullptr);
+}
+
 TEST_F(FeedbackScreenTest, CancelOverARoomLeavesTheMenuOverlaysAlone) {
     var_chk_screen = 10;
     openScreen();

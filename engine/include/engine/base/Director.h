@@ -97,6 +97,7 @@ private:
     void teardown();
     void setNext(Scene* scene);
     void switchToPendingScene();
+    void dropFromStack(Scene* scene);
 
     Size frameSize_;
     Size designSize_{320, 480};
@@ -106,7 +107,6 @@ private:
     std::vector<Scene*> sceneStack_;  // retained
     Scene* runningScene_ = nullptr;   // retained while running
     Scene* nextScene_ = nullptr;      // retained while pending
-    bool sendCleanupToScene_ = false;
     bool ended_ = false;
     bool paused_ = false;
     bool animating_ = true;

@@ -47,6 +47,9 @@ public:
 
     // A canvas whose picture was lost with its GL context; it must be made again.
     virtual bool isLost() const { return false; }
+    // Whether a canvas's picture may be lost with its context (GL), so a picture meant to be kept
+    // must be read into memory as soon as it is drawn.
+    virtual bool canLosePicture() const { return false; }
     // A canvas's picture now is texture's (at its present generation): renderers of this family
     // draw texture from the canvas itself until texture changes.
     virtual void showPictureAs(Texture2D&) {}

@@ -73,6 +73,7 @@ public:
     std::unique_ptr<FrameRenderer> makeCanvas(int widthPx, int heightPx) override;
     const void* canvasFamily() const override;
     bool isLost() const override;
+    bool canLosePicture() const override { return true; }
     void showPictureAs(Texture2D& texture) override;
 
     // Since the screen's frame began, its canvases' drawing included: draw calls, and texture

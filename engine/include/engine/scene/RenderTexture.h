@@ -54,7 +54,9 @@ public:
     Renderer* drawingRenderer();
 
     // False for a picture its owner redraws whole before every use (grids, transition snapshots):
-    // it is read into memory only when asked for, and not rebuilt after a lost GL context.
+    // it is read into memory only when asked for, and not rebuilt after a lost GL context. A kept
+    // picture is read into memory as it is drawn only where a context can be lost (GL); elsewhere it
+    // too is read when asked for.
     void setKeepsPicture(bool keeps) { keepsPicture_ = keeps; }
     bool keepsPicture() const { return keepsPicture_; }
 
