@@ -97,11 +97,8 @@ bathroom::Follower bathroom::followerOf(int tool) const {
 
 void bathroom::commonMoveSteps(int tool) {
     const ToolRow& row = kTools[index(tool)];
-    buttonhide();
-    if (row.armsVoiceCue) armVoiceCue(tool, voiceCueFlags[index(tool)]);
+    startToolMove(tool, row.armsVoiceCue ? &voiceCueFlags[index(tool)] : nullptr, toolIcons[index(tool)]);
     if (row.loopSound && row.loopAtFirstMove) loops[index(tool)].startOnce(*this, row.loopSound);
-    instructionPictures.slideInOnce(tool);
-    if (AISImage* icon = toolIcons[index(tool)]) icon->setVisible(false);
     carryUnderFinger(toolInHand[index(tool)], touchPoint);
     const Follower follower = followerOf(tool);
     if (follower.node)
@@ -143,14 +140,12 @@ void bathroom::putBack(int tool) {
         stopPuffs();
         if (AISImage* can = toolInHand[index(kSpray)]) can->imageChange(kSprayCanPictures[0]);
     }
-    buttinshow();
-    if (AISImage* icon = toolIcons[index(tool)]) icon->setVisible(true);
     if (AISImage* held = toolInHand[index(tool)]) held->setPosition(kToolsParked);
     const MarkerSet markers = markersOf(tool);
     parkMarkers<engine::Sprite>(markers.markers, markers.parked);
     if (const Follower follower = followerOf(tool); follower.node)
         follower.node->setPosition(follower.parked);
-    instructionPictures.slideOut(tool);
+    endToolMove(tool, toolIcons[index(tool)]);
 }
 
 }  // namespace quillamore

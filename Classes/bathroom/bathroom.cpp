@@ -31,7 +31,6 @@ AISImage* addNumbered(engine::Node* body, const char* format, int n, engine::Vec
 }  // namespace
 
 bool bathroom::buildRoom() {
-    hasAnimal = avatar::isAnimal(char_selected);
     if (bathroomingry[kCombElement] == 0 && bathroomingry[kSpongeElement] == 0 &&
         bathroomingry[kLaserElement] == 0)
         AISSound::playEffect("i become all dirty.mp3");
@@ -76,22 +75,15 @@ void bathroom::buildPanel() {
 }
 
 void bathroom::buildToolsInHand() {
-    const engine::Vec2 parked = space.point(kToolsParked.x, kToolsParked.y);
+    const engine::Vec2 parked = space.point(kToolsParked);
     for (int tool = 1; tool <= kToolCount; ++tool) {
         const ToolRow& row = kTools[index(tool)];
-        AISImage* held = AISImage::imageAdd(this, row.inHand, parked.x, parked.y);
+        AISImage* held = addScaledPicture(this, row.inHand, parked, space.scaleX, space.scaleY);
         if (!held) continue;
-        held->setScale(space.scaleX, space.scaleY);
         held->setAnchorPoint(row.anchor);
         toolInHand[index(tool)] = held;
     }
-    if (AISImage* can = toolInHand[index(kSpray)]) {
-        sprayPuff = AISImage::imageAdd(can, "bathroomSpary-Use-Effeact.png", kPuffAt.x, kPuffAt.y);
-        if (sprayPuff) {
-            sprayPuff->setScale(0);
-            sprayPuff->setAnchorPoint(engine::Vec2(0, 0.5f));
-        }
-    }
+    sprayPuff = addSprayPuff(toolInHand[index(kSpray)], kPuffAt);
 }
 
 void bathroom::buildMarkers() {
@@ -141,8 +133,7 @@ void bathroom::buildFoam() {
     for (int i = 1; i <= kBubbleCount; ++i) {
         AISImage* bubble = AISImage::imageAdd(this, "BUBBLES.png", kBubblesParked.x, kBubblesParked.y);
         if (!bubble) continue;
-        if (index(i) < places.size())
-            bubble->setPosition(space.point(places[index(i)].x, places[index(i)].y));
+        if (index(i) < places.size()) bubble->setPosition(space.point(places[index(i)]));
         bubble->setScale(space.meanScale);
         bubble->setOpacity(0);
         bubbles[index(i)] = bubble;
@@ -150,7 +141,7 @@ void bathroom::buildFoam() {
 }
 
 void bathroom::buildParticles() {
-    const engine::Vec2 parked = space.point(kToolsParked.x, kToolsParked.y);
+    const engine::Vec2 parked = space.point(kToolsParked);
     dryerParticles = AISParticle::particleAdd(nullptr, "make_dry_particle.plist", parked.x, parked.y);
     if (dryerParticles) {
         dryerParticles->setScale(space.scaleX, space.scaleY);

@@ -8,7 +8,6 @@
 #include "bathroom/BathroomRules.h"
 #include "bathroom/BathroomTables.h"
 #include "menu/Screen.h"
-#include "room/InstructionPictures.h"
 #include "room/RoomLayer.h"
 #include "room/ToolPieces.h"
 #include "toolkit/AISImage.h"
@@ -55,7 +54,6 @@ public:
     engine::Sprite* hairMarker(int i) const { return hairMarkers[index(i)]; }
     engine::ParticleSystem* dryerAir() const { return dryerParticles; }
     engine::ParticleSystem* showerWater() const { return showerParticles; }
-    const InstructionPictures& instructions() const { return instructionPictures; }
     const BathroomProgress& progress() const { return visit; }
 
 protected:
@@ -69,8 +67,6 @@ protected:
     void roomTouchEnded() override;
 
 private:
-    static std::size_t index(int n) { return static_cast<std::size_t>(n - 1); }
-
     // What follows a tool besides the tool itself, at an offset from the finger in design units.
     struct Follower {
         engine::ParticleSystem* node = nullptr;
@@ -108,7 +104,6 @@ private:
     void raiseFoam();
     void showerMove();
 
-    bool hasAnimal = false;
     engine::Size windowSize;
     engine::ParticleSystem* dryerParticles = nullptr;
     engine::ParticleSystem* showerParticles = nullptr;
@@ -126,7 +121,6 @@ private:
     std::array<engine::Sprite*, bathroom_tables::kCombSpotCount> combMarkers{};
     std::array<engine::Sprite*, bathroom_tables::kDustCount> dustMarkers{};
     std::array<engine::Sprite*, bathroom_tables::kHairCount> hairMarkers{};
-    InstructionPictures instructionPictures;
     std::array<AISImage*, bathroom_tables::kBubbleCount> bubbles{};
     std::array<AISImage*, bathroom_tables::kCombSpotCount> combSpots{};
     std::array<AISImage*, bathroom_tables::kDustCount> dustSpots{};

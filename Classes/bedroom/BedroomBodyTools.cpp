@@ -25,7 +25,6 @@ using namespace bedroom;
 constexpr engine::Vec2 kFarParked{14000, 14000};
 // A sprayed dot leaves for good: far outside the window whatever the body's size.
 constexpr engine::Vec2 kDotSprayed{100000, 100000};
-constexpr engine::Vec2 kPuffAt{45, 145};
 constexpr engine::Vec2 kBlastGone{14000, 14400};
 constexpr int kTakenTagBase = 100;
 constexpr int kGermsDoneTagBase = 1000;
@@ -38,7 +37,6 @@ bool takenTag(int tag, int count) {
 }  // namespace
 
 void badroomview::combMove() {
-    carryUnderFinger(toolInHand[kComb - 1], touchPoint);
     const engine::Rect reach = reachAround(touchPoint, kCombReach, space);
     for (int i = 0; i < kHairCount; ++i) {
         AISImage* hair = hairs[static_cast<std::size_t>(i)];
@@ -69,8 +67,7 @@ void badroomview::combMove() {
 }
 
 void badroomview::sprayMove() {
-    AISImage* can = toolInHand[kSpray - 1];
-    carryUnderFinger(can, touchPoint);
+    AISImage* can = toolInHand[index(kSpray)];
     const engine::Rect reach = reachAround(touchPoint, kSprayReach, space);
     for (int i = 0; i < kDotCount; ++i) {
         AISImage* dot = blackDots[static_cast<std::size_t>(i)];
@@ -108,16 +105,15 @@ void badroomview::sprayMove() {
 
 void badroomview::settouch(float) {
     enableRoomTouches();
-    if (AISImage* can = toolInHand[kSpray - 1]) can->imageChange("bathroomSpary-Use-1.png");
+    if (AISImage* can = toolInHand[index(kSpray)]) can->imageChange("bathroomSpary-Use-1.png");
     engine::log("parti== %d", sprayFinished);
 }
 
 void badroomview::germRemoverMove() {
     const float sx = space.scaleX, sy = space.scaleY;
-    if (touchPoint.y < 750 * sy) {
-        carryUnderFinger(toolInHand[kGermRemover - 1], touchPoint);
-        if (laserBeam) laserBeam->setPosition(touchPoint.x + 90 * sx, touchPoint.y + 55 * sy);
-    }
+    // Below the top band the laser follows the finger, as the remover does.
+    if (touchPoint.y < kGermRemoverTopBand * sy && laserBeam)
+        laserBeam->setPosition(touchPoint.x + 90 * sx, touchPoint.y + 55 * sy);
     if (laserBeam) reorderChild(laserBeam, kToolInHandZ);
 
     const engine::Rect reach = reachAround(touchPoint, kLaserReach, space);

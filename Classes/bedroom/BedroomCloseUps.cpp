@@ -45,9 +45,7 @@ engine::LayerColor* addCloseUpLayer(engine::Node* room, const DesignSpace& space
 
 AISImage* addPicture(engine::Node* parent, const char* file, engine::Vec2 design, const DesignSpace& space,
                      float scaleX, float scaleY) {
-    AISImage* picture = AISImage::imageAdd(parent, file, design.x * space.scaleX, design.y * space.scaleY);
-    if (picture) picture->setScale(scaleX, scaleY);
-    return picture;
+    return addScaledPicture(parent, file, space.point(design), scaleX, scaleY);
 }
 
 engine::FiniteTimeAction* shrinkAtOnce() {
@@ -114,16 +112,15 @@ void badroomview::buildEarCloseUp() {
 // the task already done, shows the clean close-up for 3 s while the room ignores touches.
 void badroomview::dropOnTarget(int tool) {
     const bool teeth = tool == kToothbrush;
-    AISImage* held = toolInHand[static_cast<std::size_t>(tool - 1)];
+    AISImage* held = toolInHand[index(tool)];
     AISImage* target = teeth ? mouthTarget : earTarget;
     engine::LayerColor* closeUp = teeth ? teethCloseUp : earCloseUp;
     int& state = teeth ? teethState : earState;
-    carryUnderFinger(held, touchPoint);
     if (!held || !target || !closeUp || !boxesMeet(held, target)) return;
 
     const auto putBack = [&] {
-        if (AISImage* button = toolButtons[static_cast<std::size_t>(tool - 1)]) button->setVisible(true);
-        held->setPosition(space.point(kParked.x, kParked.y));
+        if (AISImage* button = toolButtons[index(tool)]) button->setVisible(true);
+        held->setPosition(space.point(kParked));
     };
     state = 1;
     currentTool = kNoTool;

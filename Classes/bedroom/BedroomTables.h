@@ -70,6 +70,11 @@ inline constexpr engine::Vec2 kParked{10000, 10000};
 inline constexpr engine::Vec2 kBurstAt{384, 512};
 inline constexpr engine::Vec2 kTeethBurstAt{404, 512};
 
+// The germ remover does not follow the finger above this design y.
+inline constexpr float kGermRemoverTopBand = 750;
+// Where the spray's puff sits on the can (in the can's pixels).
+inline constexpr engine::Vec2 kPuffAt{45, 145};
+
 // Where each tool reaches around the finger (design units).
 inline constexpr Reach kCombReach{-50, -50, 100, 100};
 inline constexpr Reach kSprayReach{30, 50, 20, 20};

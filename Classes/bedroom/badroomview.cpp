@@ -27,7 +27,6 @@ constexpr engine::Vec2 kGermGone{100000, 10000};
 constexpr engine::Vec2 kBeamParked{14000, 14000};
 constexpr float kMarkerScale = 0.8f, kMarkerPulseTo = 0.6f;
 constexpr float kGermMarkerScale = 0.9f, kGermMarkerPulseTo = 0.7f;
-constexpr engine::Vec2 kPuffAt{45, 145};  // in the can's pixels
 constexpr engine::Color3B kBlastColours[kGermCount] = {
     {255, 255, 0}, {0, 255, 0}, {255, 0, 0}, {255, 0, 255}};
 constexpr InstructionSlide kInstructionSlide{"badroom_vew hint%d.png", {130, 650}, {-250, 650}};
@@ -35,16 +34,13 @@ constexpr InstructionSlide kInstructionSlide{"badroom_vew hint%d.png", {130, 650
 }  // namespace
 
 bool badroomview::buildRoom() {
-    hasAnimal = avatar::isAnimal(char_selected);
     dustOpacities.fill(255);
     germPicturePhase = 0;
     teethProgress = 0;
     earProgress = 0;
 
     background = addFullScaleBackground(this, "Backgrounds-Ipad-Size.png", space);
-    const engine::Vec2 panelAt = space.point(384, 200);
-    panel = AISImage::imageAdd(this, "bedroomPenal.png", panelAt.x, panelAt.y);
-    if (panel) panel->setScale(space.scaleX, space.scaleY);
+    panel = addScaledPicture(this, "bedroomPenal.png", space.point(384, 200), space.scaleX, space.scaleY);
     setchar();
     startIdleTimer(kIdleFirstDelay);
 
@@ -56,12 +52,9 @@ bool badroomview::buildRoom() {
 
     const AnimalLayout& layout = animalLayout(char_selected);
     const auto addTarget = [&](engine::Vec2 design) {
-        AISImage* target =
-            AISImage::imageAdd(this, kMarkerImage, design.x * space.scaleX, design.y * space.scaleY);
-        if (target) {
-            target->setScale(0.5f * space.scaleX, 0.5f * space.scaleY);
-            target->setVisible(false);
-        }
+        AISImage* target = addScaledPicture(this, kMarkerImage, space.point(design), 0.5f * space.scaleX,
+                                            0.5f * space.scaleY);
+        if (target) target->setVisible(false);
         return target;
     };
     mouthTarget = addTarget(layout.mouthTarget);
@@ -73,11 +66,9 @@ bool badroomview::buildRoom() {
 
 void badroomview::buildPanel() {
     for (int tool = 1; tool <= kToolCount; ++tool) {
-        const ToolRow& row = kTools[static_cast<std::size_t>(tool - 1)];
-        AISImage* button = AISImage::imageAdd(this, row.button, row.buttonAt.x * space.scaleX,
-                                              row.buttonAt.y * space.scaleY);
-        if (button) button->setScale(space.scaleX, space.scaleY);
-        toolButtons[static_cast<std::size_t>(tool - 1)] = button;
+        const ToolRow& row = kTools[index(tool)];
+        toolButtons[index(tool)] =
+            addScaledPicture(this, row.button, space.point(row.buttonAt), space.scaleX, space.scaleY);
     }
 }
 
@@ -128,23 +119,14 @@ void badroomview::buildDirt() {
 }
 
 void badroomview::buildToolsInHand() {
-    const engine::Vec2 parked = space.point(kParked.x, kParked.y);
-    for (int tool = 1; tool <= kToolCount; ++tool) {
-        AISImage* held =
-            AISImage::imageAdd(this, kTools[static_cast<std::size_t>(tool - 1)].inHand, parked.x, parked.y);
-        if (held) held->setScale(space.scaleX, space.scaleY);
-        toolInHand[static_cast<std::size_t>(tool - 1)] = held;
-    }
-    if (AISImage* remover = toolInHand[kGermRemover - 1]) remover->setAnchorPoint(engine::Vec2(0.5f, 0.95f));
-    if (AISImage* can = toolInHand[kSpray - 1]) {
-        sprayPuff = AISImage::imageAdd(can, "bathroomSpary-Use-Effeact.png", kPuffAt.x, kPuffAt.y);
-        if (sprayPuff) {
-            sprayPuff->setScale(0);
-            sprayPuff->setAnchorPoint(engine::Vec2(0, 0.5f));
-        }
-    }
-    laserBeam = AISImage::imageAdd(this, "bedroomLazer.png", parked.x, parked.y);
-    if (laserBeam) laserBeam->setScale(space.scaleX, space.scaleY);
+    const engine::Vec2 parked = space.point(kParked);
+    for (int tool = 1; tool <= kToolCount; ++tool)
+        toolInHand[index(tool)] =
+            addScaledPicture(this, kTools[index(tool)].inHand, parked, space.scaleX, space.scaleY);
+    if (AISImage* remover = toolInHand[index(kGermRemover)])
+        remover->setAnchorPoint(engine::Vec2(0.5f, 0.95f));
+    sprayPuff = addSprayPuff(toolInHand[index(kSpray)], kPuffAt);
+    laserBeam = addScaledPicture(this, "bedroomLazer.png", parked, space.scaleX, space.scaleY);
 }
 
 void badroomview::anigerms(float) {
@@ -230,13 +212,11 @@ void badroomview::roomTouchMoved() {
 }
 
 void badroomview::commonMoveSteps(int tool) {
-    buttonhide();
-    if (badroomingry[tool] != 1) armVoiceCue(tool, voiceCueFlags[static_cast<std::size_t>(tool - 1)]);
-    instructionPictures.slideInOnce(tool);
-    if (AISImage* button = toolButtons[static_cast<std::size_t>(tool - 1)]) button->setVisible(false);
-    // The germ remover stays below the top band of the screen; its laser still follows the finger.
-    if (tool != kGermRemover || touchPoint.y < 750 * space.scaleY)
-        carryUnderFinger(toolInHand[static_cast<std::size_t>(tool - 1)], touchPoint);
+    startToolMove(tool, badroomingry[tool] != 1 ? &voiceCueFlags[index(tool)] : nullptr,
+                  toolButtons[index(tool)]);
+    // The germ remover stays below the top band of the screen.
+    if (tool != kGermRemover || touchPoint.y < kGermRemoverTopBand * space.scaleY)
+        carryUnderFinger(toolInHand[index(tool)], touchPoint);
 }
 
 void badroomview::roomTouchEnded() {
@@ -249,12 +229,10 @@ void badroomview::roomTouchEnded() {
             releasePanelTool(currentTool);
             break;
         case kCloseUpBrush:
-            brushingLoop.stop(*this);
-            brushingLoop.flag = 0;
+            brushingLoop.reset(*this);
             break;
         case kCloseUpEarCleaner:
-            earBudLoop.stop(*this);
-            earBudLoop.flag = 0;
+            earBudLoop.reset(*this);
             break;
         default:
             break;
@@ -263,11 +241,9 @@ void badroomview::roomTouchEnded() {
 
 void badroomview::releasePanelTool(int tool) {
     cancelVoiceCue();
-    buttinshow();
     switch (tool) {
         case kComb:
-            combLoop.stop(*this);
-            combLoop.flag = 0;
+            combLoop.reset(*this);
             parkMarkers<engine::Sprite>(hairMarkers, kParked);
             break;
         case kSpray:
@@ -282,11 +258,9 @@ void badroomview::releasePanelTool(int tool) {
         default:
             break;
     }
-    if (AISImage* button = toolButtons[static_cast<std::size_t>(tool - 1)]) button->setVisible(true);
-    if (AISImage* held = toolInHand[static_cast<std::size_t>(tool - 1)])
-        held->setPosition(space.point(kParked.x, kParked.y));
-    if (!doneInThisVisit(tool)) voiceCueFlags[static_cast<std::size_t>(tool - 1)] = 0;
-    instructionPictures.slideOut(tool);
+    if (AISImage* held = toolInHand[index(tool)]) held->setPosition(space.point(kParked));
+    if (!doneInThisVisit(tool)) voiceCueFlags[index(tool)] = 0;
+    endToolMove(tool, toolButtons[index(tool)]);
 }
 
 bool badroomview::doneInThisVisit(int tool) const {

@@ -5,7 +5,6 @@
 
 #include "bedroom/BedroomTables.h"
 #include "menu/Screen.h"
-#include "room/InstructionPictures.h"
 #include "room/RoomLayer.h"
 #include "room/ToolPieces.h"
 #include "toolkit/AISImage.h"
@@ -35,21 +34,20 @@ public:
     engine::LayerColor* teethCloseUpLayer() const { return teethCloseUp; }
     engine::LayerColor* earCloseUpLayer() const { return earCloseUp; }
     // Numbers count from 1, as the tables do.
-    AISImage* toolButton(int tool) const { return toolButtons[static_cast<std::size_t>(tool - 1)]; }
-    AISImage* toolHeld(int tool) const { return toolInHand[static_cast<std::size_t>(tool - 1)]; }
-    AISImage* hair(int i) const { return hairs[static_cast<std::size_t>(i - 1)]; }
-    AISImage* blackDot(int i) const { return blackDots[static_cast<std::size_t>(i - 1)]; }
-    AISImage* germ(int i) const { return germs[static_cast<std::size_t>(i - 1)]; }
-    engine::Sprite* hairMarker(int i) const { return hairMarkers[static_cast<std::size_t>(i - 1)]; }
-    AISImage* teethBubble(int i) const { return teethBubbles[static_cast<std::size_t>(i - 1)]; }
-    AISImage* earDustSpot(int i) const { return earDust[static_cast<std::size_t>(i - 1)]; }
+    AISImage* toolButton(int tool) const { return toolButtons[index(tool)]; }
+    AISImage* toolHeld(int tool) const { return toolInHand[index(tool)]; }
+    AISImage* hair(int i) const { return hairs[index(i)]; }
+    AISImage* blackDot(int i) const { return blackDots[index(i)]; }
+    AISImage* germ(int i) const { return germs[index(i)]; }
+    engine::Sprite* hairMarker(int i) const { return hairMarkers[index(i)]; }
+    AISImage* teethBubble(int i) const { return teethBubbles[index(i)]; }
+    AISImage* earDustSpot(int i) const { return earDust[index(i)]; }
     AISImage* upperTeethPicture() const { return upperTeeth; }
     AISImage* mouth() const { return mouthTarget; }
     AISImage* ear() const { return earTarget; }
     AISImage* brushInCloseUp() const { return closeUpBrush; }
     AISImage* earCleanerInCloseUp() const { return closeUpEarCleaner; }
     AISImage* laser() const { return laserBeam; }
-    const InstructionPictures& instructions() const { return instructionPictures; }
 
 protected:
     badroomview() : RoomLayer(bedroom::kRoom) {}
@@ -85,7 +83,6 @@ private:
     void closeUpBrushMove();
     void closeUpEarCleanerMove();
 
-    bool hasAnimal = false;
     int teethState = 0;
     int earState = 0;
     int teethProgress = 0;
@@ -116,7 +113,6 @@ private:
     std::array<engine::Sprite*, bedroom::kGermCount> germMarkers{};
     AISImage* mouthTarget = nullptr;
     AISImage* earTarget = nullptr;
-    InstructionPictures instructionPictures;
 
     engine::LayerColor* teethCloseUp = nullptr;
     engine::LayerColor* earCloseUp = nullptr;

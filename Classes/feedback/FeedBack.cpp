@@ -90,7 +90,7 @@ bool FeedBack::init() {
 engine::Sprite* FeedBack::addLayoutSprite(const layout::SpriteRow& row) {
     AISImage* sprite = AISImage::imageAdd(row.file);
     if (!sprite) return nullptr;
-    sprite->setPosition(space.point(row.position.x, row.position.y));
+    sprite->setPosition(space.point(row.position));
     switch (row.scale) {
         case layout::Scale::None:
             break;
@@ -116,7 +116,7 @@ engine::Menu* FeedBack::addMenu(engine::Node* item, engine::Vec2 designPosition,
     auto* menuItem = dynamic_cast<engine::MenuItem*>(item);
     engine::Menu* menu = menuItem ? engine::Menu::createWithItem(menuItem) : nullptr;
     if (!menu) return nullptr;
-    menu->setPosition(space.point(designPosition.x, designPosition.y));
+    menu->setPosition(space.point(designPosition));
     addChild(menu, z);
     return menu;
 }
@@ -142,7 +142,7 @@ engine::EditBox* FeedBack::addField(float designHeight, engine::Vec2 designPosit
 
 bool FeedBack::buildLayout(const FeedbackTexts& texts) {
     const engine::Size window = space.window;
-    const engine::Vec2 centre = space.point(layout::kCentre.x, layout::kCentre.y);
+    const engine::Vec2 centre = space.point(layout::kCentre);
 
     const std::string screenshotPath =
         (std::filesystem::path(engine::services().platform().writableFolder()) / layout::kScreenshotFile)
@@ -190,7 +190,7 @@ bool FeedBack::buildLayout(const FeedbackTexts& texts) {
     toolMenu = engine::Menu::createWithArray({penButton, textButton, eraserButton});
     if (!toolMenu) return false;
     toolMenu->alignItemsHorizontallyWithPadding(layout::kToolGap * space.scaleX);
-    toolMenu->setPosition(space.point(layout::kToolMenu.x, layout::kToolMenu.y));
+    toolMenu->setPosition(space.point(layout::kToolMenu));
     addChild(toolMenu, layout::kToolMenuZ);
 
     colourIndicator =
@@ -214,7 +214,7 @@ bool FeedBack::buildLayout(const FeedbackTexts& texts) {
     paletteMenu = engine::Menu::createWithArray(colourButtons);
     if (!paletteMenu) return false;
     paletteMenu->alignItemsHorizontallyWithPadding(layout::kColourGap * space.scaleX);
-    paletteMenu->setPosition(space.point(layout::kPaletteMenu.x, layout::kPaletteMenu.y));
+    paletteMenu->setPosition(space.point(layout::kPaletteMenu));
     addChild(paletteMenu, layout::kPaletteMenuZ);
     setMenuShown(paletteMenu, false);
 
@@ -341,8 +341,8 @@ void FeedBack::Color_Touch_Method(engine::Ref* sender) {
 }
 
 void FeedBack::showTextPanel() {
-    emailBox->setPosition(space.point(layout::kEmailShown.x, layout::kEmailShown.y));
-    descriptionBox->setPosition(space.point(layout::kDescriptionShown.x, layout::kDescriptionShown.y));
+    emailBox->setPosition(space.point(layout::kEmailShown));
+    descriptionBox->setPosition(space.point(layout::kDescriptionShown));
     setMenuShown(closeMenu, true);
 }
 

@@ -94,7 +94,7 @@ std::optional<std::vector<std::uint8_t>> FeedBack::composedPicture() {
     engine::RenderTexture* picture = engine::RenderTexture::create(static_cast<int>(space.window.width),
                                                                    static_cast<int>(space.window.height));
     if (!picture) return std::nullopt;
-    picture->setPosition(space.point(layout::kCentre.x, layout::kCentre.y));
+    picture->setPosition(space.point(layout::kCentre));
     picture->begin();
     picture->visitInto(screenshot);
     picture->visitInto(canvas);

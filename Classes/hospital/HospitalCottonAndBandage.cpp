@@ -18,7 +18,6 @@ namespace {
 
 using namespace hospital_tables;
 
-constexpr engine::Vec2 kParked{10000, 10000};
 constexpr int kRubStep = 5;
 constexpr const char* kUsedCottonImage = "hospitalCotton-Use-2.png";
 constexpr const char* kAppliedBandageImage = "hospitalBandage-Use-1.png";
@@ -105,7 +104,7 @@ void hospitalview::bandageMove() {
         const engine::Vec2 applied = animal.appliedBandages[i];
         bandageInHand->setPosition(space.point(kUsedBandageFarOff * applied.x, applied.y));
         bandageInHand->setScale(kUsedBandageScale * space.meanScale);
-        if (AISImage* shown = appliedBandages[i]) shown->setPosition(space.point(applied.x, applied.y));
+        if (AISImage* shown = appliedBandages[i]) shown->setPosition(space.point(applied));
         if (AISImage* icon = toolIcons[index(kBandage)]) icon->setVisible(true);
         park(wound);
         placeMarker(bandageMarkers[i], kParked);

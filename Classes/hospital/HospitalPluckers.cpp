@@ -21,7 +21,6 @@ namespace {
 
 using namespace hospital_tables;
 
-constexpr engine::Vec2 kParked{10000, 10000};
 constexpr float kGrippedAboveFinger = 65;  // design units
 constexpr float kOnPlateTolerance = 5;     // window points
 constexpr engine::Vec2 kPlateAway{-250, 350};
@@ -37,7 +36,7 @@ std::size_t at(int n) {
 bool hospitalview::liesOnPlate(int plucker, int i) const {
     const AISImage* item = pluckerItems[at(plucker)][at(i)];
     const engine::Vec2 spot = kPluckers[at(plucker)].plateSpots[at(i)];
-    return item && stillAtStart(item->getPosition(), space.point(spot.x, spot.y), kOnPlateTolerance);
+    return item && stillAtStart(item->getPosition(), space.point(spot), kOnPlateTolerance);
 }
 
 bool hospitalview::allRemoved(int plucker) const {
@@ -85,7 +84,7 @@ void hospitalview::pluckerMove(int plucker) {
             if (plateDropZone && boxesMeet(probe, plateDropZone)) {
                 item->stopAllActions();
                 const engine::Vec2 spot = row.plateSpots[at(i)];
-                item->setPosition(space.point(spot.x, spot.y));
+                item->setPosition(space.point(spot));
                 state.grab = 2;
                 state.carried = 0;
                 state.done = 1;
@@ -127,7 +126,7 @@ void hospitalview::completePlucker(int plucker) {
     buttinshow();
     instructionPictures.slideOut(row.tool);
 
-    const engine::Vec2 away = space.point(kPlateAway.x, kPlateAway.y);
+    const engine::Vec2 away = space.point(kPlateAway);
     const auto leaveWithThePlate = [&](engine::Node* node) {
         if (!node) return;
         node->stopAllActions();

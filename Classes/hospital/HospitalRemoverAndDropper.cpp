@@ -24,7 +24,6 @@ namespace {
 
 using namespace hospital_tables;
 
-constexpr engine::Vec2 kParked{10000, 10000};
 constexpr float kRemoverTopBand = 825;  // design y; the remover stays below it
 constexpr engine::Vec2 kBeamFromFinger{-50, 75};
 constexpr float kHalfTurnSeconds = 0.5f;
@@ -100,7 +99,7 @@ void hospitalview::parkDropperOn(int eye) {
     AISTimer::AISScheduleOnce(this, schedule_selector(hospitalview::settouch), kTouchesOffAfterParking);
     AISTimer::AISScheduleOnce(this, schedule_selector(hospitalview::buttinshow), kTouchesOffAfterParking);
     const engine::Vec2 at = layout().eyes[static_cast<std::size_t>(eye)].dropperParked;
-    dropper->setPosition(space.point(at.x, at.y));
+    dropper->setPosition(space.point(at));
     eyeStates[static_cast<std::size_t>(eye)] = 1;
     dropperMode = 1;
 }
@@ -122,7 +121,7 @@ void hospitalview::parkedDropperTapEnd() {
     if (AISImage* drop = eyeDrops[eye]) {
         drop->stopAllActions();
         drop->setScale(kDropScale * sx, kDropScale * sy);
-        drop->setPosition(space.point(points.dropStart.x, points.dropStart.y));
+        drop->setPosition(space.point(points.dropStart));
         drop->runAction(AISSequence::applySequence(
             AISDelayTime::applyDelay(kDropWait),
             AISMoveTo::applyMove(kDropFall, points.dropEnd.x * sx, points.dropEnd.y * sy),

@@ -96,6 +96,9 @@ inline constexpr Fall kFallAtLift{0.1f, false, -200};
 
 inline constexpr const char* kCottonRubSounds[kHurtCount] = {"Cotton.m4a", "Cotton.m4a", "Cotton.mp3"};
 
+// Where tools, markers and treated hurts wait, far outside the window.
+inline constexpr engine::Vec2 kParked{10000, 10000};
+
 inline constexpr engine::Vec2 kBurstAt{384, 512};
 // The remover's laser reaches up and to the left of the finger (design units).
 inline constexpr Reach kLaserReach{-70, 85, 25, 25};

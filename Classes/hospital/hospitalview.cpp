@@ -15,7 +15,6 @@ namespace {
 
 using namespace hospital_tables;
 
-constexpr engine::Vec2 kParked{10000, 10000};
 constexpr engine::Vec2 kGlassRestored{10000, 100000};
 constexpr engine::Vec2 kCottonRestored{100000, 10000};
 constexpr engine::Vec2 kBandageWoundRestored{100000, 100000};
@@ -38,12 +37,6 @@ constexpr const char* kPainLine = "its hurting i am in lots of pain.mp3";
 
 std::string numbered(const char* format, int n) {
     return AISString::stringWithFormat(format, n)->fetchstring();
-}
-
-AISImage* addPicture(engine::Node* parent, const char* file, engine::Vec2 at, float scaleX, float scaleY) {
-    AISImage* picture = AISImage::imageAdd(parent, file, at.x, at.y);
-    if (picture) picture->setScale(scaleX, scaleY);
-    return picture;
 }
 
 }  // namespace
@@ -77,7 +70,6 @@ AISImage* hospitalview::toolHeld(int tool) const {
 // --- building
 
 bool hospitalview::buildRoom() {
-    hasAnimal = avatar::isAnimal(char_selected);
     dropperMode = 0;
     AISSound::playEffect(kPainLine);
     setTouchEnabled(true);
@@ -87,8 +79,8 @@ bool hospitalview::buildRoom() {
     bandageEnabled = hosptialingry[kCotton] == 1;
 
     background = addFullScaleBackground(this, "hospitalBackgrounds-I-Pad-Size.png", space);
-    panel = addPicture(this, "hospitalPenal.png", space.point(kPanelAt.x, kPanelAt.y), 0.85f * space.scaleX,
-                       space.scaleY);
+    panel = addScaledPicture(this, "hospitalPenal.png", space.point(kPanelAt), 0.85f * space.scaleX,
+                             space.scaleY);
     setchar();
     startIdleTimer(kIdleFirstDelay);
     buildPanel();
@@ -104,8 +96,8 @@ bool hospitalview::buildRoom() {
 void hospitalview::buildPanel() {
     for (int tool = 1; tool <= kToolCount; ++tool) {
         const ToolRow& row = kTools[index(tool)];
-        AISImage* button = addPicture(this, "hospitalButton.png", space.point(row.buttonAt.x, row.buttonAt.y),
-                                      kButtonScale * space.scaleX, kButtonScale * space.scaleY);
+        AISImage* button = addScaledPicture(this, "hospitalButton.png", space.point(row.buttonAt),
+                                            kButtonScale * space.scaleX, kButtonScale * space.scaleY);
         toolButtons[index(tool)] = button;
     }
     for (int tool = 1; tool <= kToolCount; ++tool) {
@@ -120,7 +112,7 @@ void hospitalview::buildPanel() {
 
 void hospitalview::buildToolsInHand() {
     const auto inHand = [&](const char* file) {
-        return addPicture(this, file, kParked, space.scaleX, space.scaleY);
+        return addScaledPicture(this, file, kParked, space.scaleX, space.scaleY);
     };
     remover = inHand(kTools[index(kRemover)].inHand);
     if (remover) remover->setAnchorPoint(engine::Vec2(0.3f, 0.93f));
@@ -138,7 +130,7 @@ void hospitalview::buildHurts() {
     const AnimalLayout& animal = layout();
     const float sx = space.scaleX, sy = space.scaleY;
     const auto hurt = [&](const char* file, engine::Vec2 design, bool treated, engine::Vec2 gone) {
-        return addPicture(this, file, treated ? gone : space.point(design.x, design.y), sx, sy);
+        return addScaledPicture(this, file, treated ? gone : space.point(design), sx, sy);
     };
 
     if (engine::Sprite* body = avatar.body())
@@ -172,8 +164,8 @@ void hospitalview::buildHurts() {
         for (int i = 0; i < kHurtCount; ++i) {
             const engine::Vec2 at = animal.restoredBandages[static_cast<std::size_t>(i)];
             restoredBandages[static_cast<std::size_t>(i)] =
-                addPicture(this, kTools[index(kBandage)].icon, space.point(at.x, at.y),
-                           kRestoredBandageScale * sx, kRestoredBandageScale * sy);
+                addScaledPicture(this, kTools[index(kBandage)].icon, space.point(at),
+                                 kRestoredBandageScale * sx, kRestoredBandageScale * sy);
         }
     for (int i = 0; i < kHurtCount; ++i)
         cottonWounds[static_cast<std::size_t>(i)] = hurt(
@@ -182,7 +174,7 @@ void hospitalview::buildHurts() {
     pluckerHurts(1);
 
     for (int eye = 0; eye < kEyeCount; ++eye) {
-        const engine::Vec2 at = eye == 0 ? space.point(kFirstDropAt.x, kFirstDropAt.y) : kParked;
+        const engine::Vec2 at = eye == 0 ? space.point(kFirstDropAt) : kParked;
         AISImage* drop = AISImage::imageAdd(nullptr, "hospitalEye-Drop-Use.png", at.x, at.y);
         if (drop) {
             drop->setScale(0, 0);
@@ -208,8 +200,8 @@ void hospitalview::buildMarkers() {
 }
 
 void hospitalview::buildPlate() {
-    const engine::Vec2 at = space.point(kPlateWaiting.x, kPlateWaiting.y);
-    plate = addPicture(this, "Hand_Plate.png", at, space.scaleX, space.scaleY);
+    const engine::Vec2 at = space.point(kPlateWaiting);
+    plate = addScaledPicture(this, "Hand_Plate.png", at, space.scaleX, space.scaleY);
     if (plate) plate->applyFlipX(true);
     plateDropZone = AISImage::imageAdd(nullptr, "Hand_Plate.png", at.x, at.y);
     if (plateDropZone) {
@@ -219,8 +211,8 @@ void hospitalview::buildPlate() {
         addChild(plateDropZone, kPlateDropZoneZ);
     }
     for (AISImage*& probe : probes) {
-        probe =
-            addPicture(this, kMarkerImage, kParked, kProbeScale * space.scaleX, kProbeScale * space.scaleY);
+        probe = addScaledPicture(this, kMarkerImage, kParked, kProbeScale * space.scaleX,
+                                 kProbeScale * space.scaleY);
         if (probe) {
             probe->setColor(engine::Color3B{255, 0, 0});
             probe->setVisible(false);
@@ -290,7 +282,7 @@ void hospitalview::pickUp(int tool) {
 }
 
 void hospitalview::sendPlate(engine::Vec2 design) {
-    const engine::Vec2 to = space.point(design.x, design.y);
+    const engine::Vec2 to = space.point(design);
     for (AISImage* node : {plate, plateDropZone}) {
         if (!node) continue;
         node->stopAllActions();
@@ -302,7 +294,7 @@ void hospitalview::showMarkersOf(int tool) {
     const AnimalLayout& animal = layout();
     const auto scaled = [this](const Three& design) {
         Three window{};
-        for (std::size_t i = 0; i < window.size(); ++i) window[i] = space.point(design[i].x, design[i].y);
+        for (std::size_t i = 0; i < window.size(); ++i) window[i] = space.point(design[i]);
         return window;
     };
     switch (tool) {
@@ -371,19 +363,15 @@ void hospitalview::roomTouchEnded() {
 }
 
 void hospitalview::startMoveSteps(int tool) {
-    buttonhide();
-    if (voiceLineFor(kRoom.voiceLines, tool) && hosptialingry[tool] != 1)
-        armVoiceCue(tool, voiceCueFlags[static_cast<std::size_t>(tool)]);
-    instructionPictures.slideInOnce(tool);
-    if (AISImage* icon = toolIcons[index(tool)]) icon->setVisible(false);
+    const bool armsCue = voiceLineFor(kRoom.voiceLines, tool) && hosptialingry[tool] != 1;
+    startToolMove(tool, armsCue ? &voiceCueFlags[static_cast<std::size_t>(tool)] : nullptr,
+                  toolIcons[index(tool)]);
     if (AISImage* held = toolHeld(tool)) reorderChild(held, kToolInHandZ);
 }
 
 void hospitalview::putBack(int tool) {
-    buttinshow();
-    if (AISImage* icon = toolIcons[index(tool)]) icon->setVisible(true);
     park(toolHeld(tool));
-    instructionPictures.slideOut(tool);
+    endToolMove(tool, toolIcons[index(tool)]);
 }
 
 }  // namespace quillamore

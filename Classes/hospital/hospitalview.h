@@ -6,7 +6,6 @@
 
 #include "hospital/HospitalTables.h"
 #include "menu/Screen.h"
-#include "room/InstructionPictures.h"
 #include "room/RoomLayer.h"
 #include "room/ToolPieces.h"
 #include "toolkit/AISImage.h"
@@ -60,7 +59,6 @@ public:
     engine::Sprite* bandageMarker(int i) const { return bandageMarkers[index(i)]; }
     AISImage* plateNode() const { return plate; }
     AISImage* plateDropZoneNode() const { return plateDropZone; }
-    const InstructionPictures& instructions() const { return instructionPictures; }
     bool inDropperMode() const { return dropperMode != 0; }
     int eyeState(int eye) const { return eyeStates[index(eye)]; }
     const PluckedItem& pluckedItem(int plucker, int i) const { return plucked[index(plucker)][index(i)]; }
@@ -80,7 +78,6 @@ protected:
     void roomTouchEnded() override;
 
 private:
-    static std::size_t index(int number) { return static_cast<std::size_t>(number - 1); }
     const hospital_tables::AnimalLayout& layout() const;
 
     // --- building (hospitalview.cpp)
@@ -123,7 +120,6 @@ private:
     void bandageMove();
     void bandageEnd();
 
-    bool hasAnimal = false;
     int dropperMode = 0;
     int laserCompleted = 0;
     std::array<int, hospital_tables::kHurtCount> laserStates{};
@@ -166,7 +162,6 @@ private:
     AISImage* plate = nullptr;
     AISImage* plateDropZone = nullptr;
     std::array<AISImage*, hospital_tables::kPluckerCount> probes{};
-    InstructionPictures instructionPictures;
 };
 
 }  // namespace quillamore

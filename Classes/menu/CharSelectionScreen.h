@@ -5,6 +5,7 @@
 
 #include "menu/Carousel.h"
 #include "menu/DesignSpace.h"
+#include "menu/SceneChrome.h"
 #include "toolkit/AISImage.h"
 
 #include <engine/base/Geometry.h>
@@ -27,7 +28,7 @@ public:
     static constexpr const char* kBackgroundImage = "mianscreenBG.png";
     static constexpr const char* kBackButtonImage = "privios.png";
     static constexpr const char* kSelectionBurstFile = "partical_complete.plist";
-    static constexpr const char* kClickSound = "Other button.mp3";
+    static constexpr const char* kClickSound = kButtonClickSound;
     static constexpr int kMovingLocked = 100;
 
     static engine::Scene* scene();

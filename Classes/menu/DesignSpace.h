@@ -19,6 +19,7 @@ struct DesignSpace {
     static DesignSpace forWindow(engine::Size window);
 
     engine::Vec2 point(float x, float y) const { return engine::Vec2(x * scaleX, y * scaleY); }
+    engine::Vec2 point(engine::Vec2 design) const { return point(design.x, design.y); }
 };
 
 }  // namespace quillamore

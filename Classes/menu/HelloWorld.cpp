@@ -153,7 +153,7 @@ engine::Node* HelloWorld::addLayoutNode(const char* file, engine::Vec2 designPos
     else
         node = AISImage::imageAdd(file);
     if (!node) return nullptr;
-    node->setPosition(space.point(designPosition.x, designPosition.y));
+    node->setPosition(space.point(designPosition));
     addChild(node, z);
     return node;
 }

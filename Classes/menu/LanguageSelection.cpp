@@ -95,7 +95,7 @@ engine::Menu* LanguageSelection::addMenuAt(engine::MenuItemImage* item, engine::
     engine::Menu* menu = engine::Menu::createWithItem(item);
     if (!menu) return nullptr;
     // A menu starts at the window centre; this one sits at its own point with the item at its origin.
-    menu->setPosition(space.point(designPosition.x, designPosition.y));
+    menu->setPosition(space.point(designPosition));
     item->setPosition(0, 0);
     addChild(menu, 0);
     return menu;

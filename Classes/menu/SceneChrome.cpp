@@ -32,7 +32,7 @@ engine::MenuItemImage* addLanguageButton(engine::Layer* layer, float offsetX, fl
 }
 
 void openLanguageSelection(engine::Layer* layer) {
-    AISSound::playEffect(kLanguageButtonSound);
+    AISSound::playEffect(kButtonClickSound);
     if (LanguageSelection* selection = LanguageSelection::create())
         layer->addChild(selection, kLanguageSelectionZOrder);
 }

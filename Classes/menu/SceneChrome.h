@@ -13,7 +13,7 @@ namespace quillamore {
 inline constexpr const char* kLanguageButtonImage = "languagemulti.png";
 inline constexpr int kLanguageButtonZOrder = 100;
 inline constexpr int kLanguageSelectionZOrder = 500000;
-inline constexpr const char* kLanguageButtonSound = "Other button.mp3";
+inline constexpr const char* kButtonClickSound = "Other button.mp3";  // every button of the frame and menus
 inline constexpr const char* kHostBackGroup = "HelloWorldSelectors";
 inline constexpr const char* kHostBackSelector = "ChangeLabelSelector";
 

@@ -26,11 +26,16 @@ void logTouchLocation(engine::Vec2 location) {
     engine::log("Location Y==%f", location.y);
 }
 
+AISImage* addScaledPicture(engine::Node* parent, const char* file, engine::Vec2 at, float scaleX,
+                           float scaleY) {
+    AISImage* picture = AISImage::imageAdd(parent, file, at.x, at.y);
+    if (picture) picture->setScale(scaleX, scaleY);
+    return picture;
+}
+
 AISImage* addFullScaleBackground(engine::Node* parent, const char* file, const DesignSpace& space) {
-    const engine::Vec2 centre = space.point(DesignSpace::kWidth / 2, DesignSpace::kHeight / 2);
-    AISImage* background = AISImage::imageAdd(parent, file, centre.x, centre.y);
-    if (background) background->setScale(space.scaleX, space.scaleY);
-    return background;
+    return addScaledPicture(parent, file, space.point(DesignSpace::kWidth / 2, DesignSpace::kHeight / 2),
+                            space.scaleX, space.scaleY);
 }
 
 }  // namespace quillamore

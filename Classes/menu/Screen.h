@@ -39,6 +39,10 @@ bool firstTouchLocation(const std::vector<engine::Touch*>& touches, engine::Vec2
 // "Location X==%f" and "Location Y==%f".
 void logTouchLocation(engine::Vec2 location);
 
+// A picture at a point in parent's coordinates, scaled, added to parent; null when it cannot be made.
+AISImage* addScaledPicture(engine::Node* parent, const char* file, engine::Vec2 at, float scaleX,
+                           float scaleY);
+
 // The picture at the window centre, scaled to fill the window, added to parent.
 AISImage* addFullScaleBackground(engine::Node* parent, const char* file, const DesignSpace& space);
 

@@ -4,6 +4,7 @@
 // starts the care afresh.
 
 #include "menu/DesignSpace.h"
+#include "menu/SceneChrome.h"
 
 #include <engine/base/Geometry.h>
 #include <engine/scene/Layer.h>
@@ -25,7 +26,7 @@ public:
     static constexpr const char* kBackgroundImage = "mianscreenBG.png";
     static constexpr const char* kBackButtonImage = "privios.png";
     static constexpr const char* kSparkleFile = "CharSelect_Small_prtcl.plist";
-    static constexpr const char* kClickSound = "Other button.mp3";
+    static constexpr const char* kClickSound = kButtonClickSound;
     static constexpr const char* kAdURLPrefix = "admob";
 
     // Pending choices; 1 to 3 are also the chosen room.

@@ -1,5 +1,6 @@
 #include "room/Avatar.h"
 
+#include "menu/Screen.h"
 #include "toolkit/AISImage.h"
 #include "toolkit/AISString.h"
 
@@ -11,6 +12,7 @@
 #include <engine/scene/Sprite.h>
 #include <engine/services/Log.h>
 
+#include <iterator>
 #include <vector>
 
 namespace quillamore {
@@ -28,6 +30,7 @@ constexpr SheetInfo kSheets[] = {
     {"char%d_werid.plist", nullptr, {70, 71, 72, 73}, 4},
     {"char%d_loockingaround.plist", "char%d_loockingaround.png", {29, 30, 31, 32, 33, 34, 35}, 7},
 };
+static_assert(std::size(kSheets) == kSheetCount);
 
 // Indexed by expression - 1.
 constexpr Sheet kExpressionSheets[kExpressionCount] = {Sheet::Happy,    Sheet::Confuse, Sheet::Cry,
@@ -95,29 +98,25 @@ std::optional<int> gazeFrame(engine::Vec2 touch, engine::Size window) {
 
 }  // namespace avatar
 
-const Avatar::SheetNames& Avatar::names(avatar::Sheet sheet, int animal) {
-    if (animal != namesAnimal_) {
-        namesAnimal_ = animal;
-        namesMade_.fill(false);
-    }
+const Avatar::SheetNames& Avatar::names(avatar::Sheet sheet) {
     const auto i = static_cast<std::size_t>(sheet);
     if (!namesMade_[i]) {
         const avatar::SheetInfo& info = avatar::sheetInfo(sheet);
-        names_[i].frameList = avatar::frameListName(sheet, animal);
-        names_[i].texture = avatar::textureName(sheet, animal);
+        names_[i].frameList = avatar::frameListName(sheet, animal_);
+        names_[i].texture = avatar::textureName(sheet, animal_);
         for (int f = 0; f < info.frameCount; ++f)
             names_[i].frames[static_cast<std::size_t>(f)] =
-                avatar::frameName(animal, info.frames[static_cast<std::size_t>(f)]);
+                avatar::frameName(animal_, info.frames[static_cast<std::size_t>(f)]);
         namesMade_[i] = true;
     }
     return names_[i];
 }
 
-bool Avatar::loadSheet(avatar::Sheet sheet, int animal) {
+bool Avatar::loadSheet(avatar::Sheet sheet) {
     bool& unusable = unusableSheets_[static_cast<std::size_t>(sheet)];
     if (unusable) return false;
     engine::SpriteFrameCache& frames = engine::Director::getInstance()->spriteFrameCache();
-    const SheetNames& sheetNames = names(sheet, animal);
+    const SheetNames& sheetNames = names(sheet);
     if (sheetNames.texture.empty())
         frames.addSpriteFramesWithFile(sheetNames.frameList);
     else
@@ -136,27 +135,26 @@ bool Avatar::loadSheet(avatar::Sheet sheet, int animal) {
 void Avatar::build(engine::Node* layer, const avatar::Placement& placement, const DesignSpace& space,
                    int animal) {
     if (!avatar::isAnimal(animal)) return;
-    loadSheet(avatar::Sheet::Happy, animal);
+    animal_ = animal;
+    loadSheet(avatar::Sheet::Happy);
     const float sx = placement.factor * space.scaleX, sy = placement.factor * space.scaleY;
 
-    const engine::Vec2 shadowAt =
-        space.point(placement.shadows[animal - 1].x, placement.shadows[animal - 1].y);
-    shadow_ = AISImage::imageAdd(layer, avatar::shadowPicture(animal), shadowAt.x, shadowAt.y);
-    if (shadow_) shadow_->setScale(sx, sy);
+    shadow_ = addScaledPicture(layer, avatar::shadowPicture(animal),
+                               space.point(placement.shadows[animal - 1]), sx, sy);
 
     // A frame missing from a damaged sheet shows the engine's "missing" picture instead.
-    const std::string& neutral = names(avatar::Sheet::Happy, animal).frames[0];
+    const std::string& neutral = names(avatar::Sheet::Happy).frames[0];
     body_ = AISImage::imageAddWithSpriteFrameName(neutral.c_str());
     if (!body_) body_ = AISImage::imageAdd(neutral.c_str());
     if (!body_) return;
-    const engine::Vec2 bodyAt = space.point(placement.body.x, placement.body.y);
+    const engine::Vec2 bodyAt = space.point(placement.body);
     body_->setPosition(bodyAt);
     body_->setScale(sx, sy);
     layer->addChild(body_);
 }
 
-int Avatar::playExpression(int animal, std::uint32_t random) {
-    if (!avatar::isAnimal(animal) || !body_) return 0;
+int Avatar::playExpression(std::uint32_t random) {
+    if (!body_) return 0;
     const int expression = avatar::expressionFor(random);
     engine::log("charter expresstion===%d", expression);
 
@@ -167,9 +165,9 @@ int Avatar::playExpression(int animal, std::uint32_t random) {
     director->spriteFrameCache().removeUnusedSpriteFrames();
 
     const avatar::Sheet sheet = avatar::expressionSheet(expression);
-    if (!loadSheet(sheet, animal)) return expression;
+    if (!loadSheet(sheet)) return expression;
     const avatar::SheetInfo& info = avatar::sheetInfo(sheet);
-    const SheetNames& sheetNames = names(sheet, animal);
+    const SheetNames& sheetNames = names(sheet);
     std::vector<engine::SpriteFrame*> frames;
     for (int i = 0; i < info.frameCount; ++i)
         frames.push_back(
@@ -180,27 +178,27 @@ int Avatar::playExpression(int animal, std::uint32_t random) {
     return expression;
 }
 
-void Avatar::showFrame(avatar::Sheet sheet, int animal, std::size_t index) {
+void Avatar::showFrame(avatar::Sheet sheet, std::size_t index) {
     engine::SpriteFrameCache& frames = engine::Director::getInstance()->spriteFrameCache();
-    const std::string& name = names(sheet, animal).frames[index];
+    const std::string& name = names(sheet).frames[index];
     if (frames.hasSpriteFrame(name)) body_->setDisplayFrame(frames.spriteFrameByName(name));
 }
 
-void Avatar::lookAt(int animal, engine::Vec2 touch, engine::Size window) {
-    if (!avatar::isAnimal(animal) || !body_) return;
-    const bool usable = loadSheet(avatar::Sheet::LookingAround, animal);
+void Avatar::lookAt(engine::Vec2 touch, engine::Size window) {
+    if (!body_) return;
+    const bool usable = loadSheet(avatar::Sheet::LookingAround);
     body_->stopAllActions();
     const int firstGazeFrame = avatar::sheetInfo(avatar::Sheet::LookingAround).frames[0];
     if (const std::optional<int> frame = avatar::gazeFrame(touch, window); frame && usable)
-        showFrame(avatar::Sheet::LookingAround, animal, static_cast<std::size_t>(*frame - firstGazeFrame));
+        showFrame(avatar::Sheet::LookingAround, static_cast<std::size_t>(*frame - firstGazeFrame));
 }
 
-void Avatar::rest(int animal) {
-    if (!avatar::isAnimal(animal) || !body_) return;
-    const bool usable = loadSheet(avatar::Sheet::Happy, animal);
+void Avatar::rest() {
+    if (!body_) return;
+    const bool usable = loadSheet(avatar::Sheet::Happy);
     body_->stopAllActions();
     // The neutral pose is the happy sheet's first frame.
-    if (usable) showFrame(avatar::Sheet::Happy, animal, 0);
+    if (usable) showFrame(avatar::Sheet::Happy, 0);
 }
 
 }  // namespace quillamore

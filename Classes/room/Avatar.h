@@ -28,6 +28,7 @@ inline constexpr int kExpressionCount = 7;
 inline constexpr float kExpressionFrameSeconds = 0.9f;
 
 enum class Sheet { Happy, Confuse, Cry, EyeBlink, Sad, SimpleEyeBlink, Weird, LookingAround };
+inline constexpr std::size_t kSheetCount = 8;
 
 struct SheetInfo {
     const char* frameListFormat;  // %d: the animal
@@ -67,15 +68,15 @@ struct Placement {
 class Avatar {
 public:
     // Loads the happy sheet and adds shadow, then body (neutral pose), to the layer. Does nothing for
-    // an animal outside 1 to 4.
+    // an animal outside 1 to 4, and everything below then does nothing either.
     void build(engine::Node* layer, const avatar::Placement& placement, const DesignSpace& space, int animal);
     // Starts expression 1 to 7 chosen by random on the body, after purging what the caches hold for
     // nobody. Returns the expression number, 0 when there is no animal.
-    int playExpression(int animal, std::uint32_t random);
+    int playExpression(std::uint32_t random);
     // Stops what the body does and turns its gaze towards the finger.
-    void lookAt(int animal, engine::Vec2 touch, engine::Size window);
+    void lookAt(engine::Vec2 touch, engine::Size window);
     // Stops what the body does and shows the neutral pose.
-    void rest(int animal);
+    void rest();
 
     engine::Sprite* body() const { return body_; }
     engine::Sprite* shadow() const { return shadow_; }
@@ -86,19 +87,19 @@ private:
         std::string frameList, texture;
         std::array<std::string, 7> frames;  // in the order of avatar::SheetInfo::frames
     };
-    const SheetNames& names(avatar::Sheet sheet, int animal);
+    const SheetNames& names(avatar::Sheet sheet);
     // Loads the sheet's frame list (and texture) into the frame cache again, as every use does; a
     // sheet found unusable once is not tried again in this visit, so a damaged file logs once.
-    bool loadSheet(avatar::Sheet sheet, int animal);
+    bool loadSheet(avatar::Sheet sheet);
     // Shows frame `index` of the sheet (an index into its frames).
-    void showFrame(avatar::Sheet sheet, int animal, std::size_t index);
+    void showFrame(avatar::Sheet sheet, std::size_t index);
 
+    int animal_ = 0;  // set once the body is built
     engine::Sprite* body_ = nullptr;
     engine::Sprite* shadow_ = nullptr;
-    std::array<bool, 8> unusableSheets_{};  // by avatar::Sheet
-    int namesAnimal_ = 0;
-    std::array<SheetNames, 8> names_;  // by avatar::Sheet, for namesAnimal_
-    std::array<bool, 8> namesMade_{};  // made when a sheet is first used
+    std::array<bool, avatar::kSheetCount> unusableSheets_{};
+    std::array<SheetNames, avatar::kSheetCount> names_;  // by avatar::Sheet
+    std::array<bool, avatar::kSheetCount> namesMade_{};  // made when a sheet is first used
 };
 
 }  // namespace quillamore

@@ -1,5 +1,7 @@
 #include "room/InstructionPictures.h"
 
+#include "menu/Screen.h"
+
 #include "toolkit/AISEases.h"
 #include "toolkit/AISImage.h"
 #include "toolkit/AISMoveTo.h"
@@ -19,12 +21,11 @@ void InstructionPictures::build(engine::Node* layer, const InstructionSlide& sli
     space_ = space;
     pictures_.assign(static_cast<std::size_t>(toolCount), nullptr);
     flags_.assign(static_cast<std::size_t>(toolCount), 0);
-    const engine::Vec2 at = space.point(slide.waiting.x, slide.waiting.y);
+    const engine::Vec2 at = space.point(slide.waiting);
     for (int tool = 1; tool <= toolCount; ++tool) {
-        AISImage* picture = AISImage::imageAdd(
-            layer, AISString::stringWithFormat(slide.pictureFormat, tool)->fetchstring(), at.x, at.y);
-        if (picture) picture->setScale(space.scaleX, space.scaleY);
-        pictures_[static_cast<std::size_t>(tool - 1)] = picture;
+        pictures_[static_cast<std::size_t>(tool - 1)] =
+            addScaledPicture(layer, AISString::stringWithFormat(slide.pictureFormat, tool)->fetchstring(), at,
+                             space.scaleX, space.scaleY);
     }
 }
 
@@ -37,7 +38,7 @@ void InstructionPictures::slideTo(int tool, engine::Vec2 design) {
     AISImage* shown = picture(tool);
     if (!shown) return;
     shown->stopAllActions();
-    const engine::Vec2 to = space_.point(design.x, design.y);
+    const engine::Vec2 to = space_.point(design);
     shown->runAction(AISEaseBackInOut::applyAction(AISMoveTo::applyMove(kSlideSeconds, to.x, to.y)));
 }
 

@@ -18,7 +18,6 @@ namespace {
 constexpr int kFrameZ = 100;
 constexpr int kBackToRoomsZ = 101;
 constexpr int kPopupZ = 200;
-constexpr const char* kClickSound = "Other button.mp3";
 
 // The popup's items sit at window-point offsets from the centre, not scaled.
 constexpr engine::Vec2 kPopupBackToRoomsOffset{-95, 20};
@@ -57,7 +56,7 @@ void RoomFrame::build(engine::Layer* room, const FrameLayout& layout, const Desi
                       std::function<void()> onLanguage) {
     layout_ = layout;
     space_ = space;
-    const auto frameOffset = [&](engine::Vec2 design) { return space.point(design.x, design.y); };
+    const auto frameOffset = [&](engine::Vec2 design) { return space.point(design); };
 
     settings_ = addItem(room, "setting.png", kSettingsTag, frameOffset(layout.settings), kFrameZ, target,
                         setting, &settingsMenu_);
@@ -84,7 +83,7 @@ void RoomFrame::build(engine::Layer* room, const FrameLayout& layout, const Desi
 
 void RoomFrame::showFrameButtons(bool atOffsets) {
     const auto place = [&](engine::Node* button, engine::Vec2 design) {
-        if (button) button->setPosition(atOffsets ? space_.point(design.x, design.y) : kParkedOffset);
+        if (button) button->setPosition(atOffsets ? space_.point(design) : kParkedOffset);
     };
     place(settings_, layout_.settings);
     place(backToRooms_, layout_.backToRooms);
@@ -124,7 +123,7 @@ void RoomFrame::switchSound() {
         AISSound::applyMusicVolume(0);
         AISSound::applyEffectsVolume(0);
     } else {
-        AISSound::playEffect(kClickSound);
+        AISSound::playEffect(kButtonClickSound);
         if (soundSwitch_) {
             soundSwitch_->changeNormalImage(kSoundOnImage);
             soundSwitch_->changeSelectedImage(kSoundOnImage);
@@ -137,12 +136,8 @@ void RoomFrame::switchSound() {
     }
 }
 
-void RoomFrame::hideForTool() {
-    for (AISButton* menu : {settingsMenu_, popupBackToRoomsMenu_, soundSwitchMenu_}) setShown(menu, false);
-}
-
-void RoomFrame::showAfterTool() {
-    for (AISButton* menu : {settingsMenu_, popupBackToRoomsMenu_, soundSwitchMenu_}) setShown(menu, true);
+void RoomFrame::showToolMenus(bool shown) {
+    for (AISButton* menu : {settingsMenu_, popupBackToRoomsMenu_, soundSwitchMenu_}) setShown(menu, shown);
 }
 
 }  // namespace quillamore

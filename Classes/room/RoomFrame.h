@@ -56,8 +56,8 @@ public:
 
     // While a tool is used: the settings button's menu and the popup's back-to-rooms and sound menus
     // are hidden. Only menus change, so a popup item hidden by the popup stays hidden.
-    void hideForTool();
-    void showAfterTool();
+    void hideForTool() { showToolMenus(false); }
+    void showAfterTool() { showToolMenus(true); }
 
     AISButtonImage* settingsButton() const { return settings_; }
     AISButtonImage* backToRoomsButton() const { return backToRooms_; }
@@ -66,6 +66,7 @@ public:
 
 private:
     void showFrameButtons(bool atOffsets);
+    void showToolMenus(bool shown);
     void showPopup(bool shown);
 
     FrameLayout layout_{};

@@ -29,6 +29,7 @@ const char* voiceLineFor(std::span<const VoiceLine> lines, int tool) {
 bool RoomLayer::init() {
     if (!Layer::init()) return false;
     space = DesignSpace::current();
+    hasAnimal = avatar::isAnimal(char_selected);
 
     engine::Director::getInstance()->purgeCachedData();
     var_chk_screen = kScreenKind;
@@ -53,16 +54,16 @@ void RoomLayer::setchar() {
 }
 
 void RoomLayer::rendomexpresstion(float) {
-    if (!avatar::isAnimal(char_selected)) return;
-    expressionNumber = avatar.playExpression(char_selected, engine::services().platform().random());
+    if (!hasAnimal) return;
+    expressionNumber = avatar.playExpression(engine::services().platform().random());
 }
 
 void RoomLayer::EyeRotation() {
-    avatar.lookAt(char_selected, touchPoint, space.window);
+    avatar.lookAt(touchPoint, space.window);
 }
 
 void RoomLayer::NormalCharacter() {
-    avatar.rest(char_selected);
+    avatar.rest();
 }
 
 void RoomLayer::startIdleTimer(float firstDelay) {
@@ -131,6 +132,19 @@ void RoomLayer::armVoiceCue(int tool, int& flag) {
 
 void RoomLayer::cancelVoiceCue() {
     unschedule(schedule_selector(RoomLayer::playvocal));
+}
+
+void RoomLayer::startToolMove(int tool, int* voiceCueFlag, engine::Node* panelPicture) {
+    buttonhide();
+    if (voiceCueFlag) armVoiceCue(tool, *voiceCueFlag);
+    instructionPictures.slideInOnce(tool);
+    if (panelPicture) panelPicture->setVisible(false);
+}
+
+void RoomLayer::endToolMove(int tool, engine::Node* panelPicture) {
+    buttinshow();
+    if (panelPicture) panelPicture->setVisible(true);
+    instructionPictures.slideOut(tool);
 }
 
 void RoomLayer::onmulticlick() {

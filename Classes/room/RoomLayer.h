@@ -5,7 +5,9 @@
 // layout and its tools through buildRoom and the three room-touch steps.
 
 #include "menu/DesignSpace.h"
+#include "menu/SceneChrome.h"
 #include "room/Avatar.h"
+#include "room/InstructionPictures.h"
 #include "room/RoomFrame.h"
 #include "room/RoomTable.h"
 
@@ -28,7 +30,7 @@ public:
     static constexpr float kIdleFirstDelay = 1.0f;
     static constexpr float kIdleAfterTouchDelay = 2.0f;
     static constexpr float kVoiceCueDelay = 1.0f;
-    static constexpr const char* kClickSound = "Other button.mp3";
+    static constexpr const char* kClickSound = kButtonClickSound;
 
     bool init() override;
     const char* typeName() const override { return table_.className; }
@@ -67,6 +69,7 @@ public:
     const Avatar& animal() const { return avatar; }
     const RoomFrame& roomFrame() const { return frame; }
     const DesignSpace& designSpace() const { return space; }
+    const InstructionPictures& instructions() const { return instructionPictures; }
 
 protected:
     explicit RoomLayer(const RoomTable& table) : table_(table) {}
@@ -82,8 +85,16 @@ protected:
     // Whether this move turns the animal's gaze.
     virtual bool eyesFollowFinger() const { return true; }
 
+    // Tools, marks and their arrays count from 1, as the tables do.
+    static std::size_t index(int number) { return static_cast<std::size_t>(number - 1); }
+
     void startIdleTimer(float firstDelay);
     void buildFrame();
+    // The first steps of a tool's move in every room: the frame's menus hidden, the voice cue armed
+    // when a flag is given, the instruction picture slid in and the tool's panel picture hidden.
+    void startToolMove(int tool, int* voiceCueFlag, engine::Node* panelPicture);
+    // Undone when the tool is put back: the menus and the panel picture shown, the instruction out.
+    void endToolMove(int tool, engine::Node* panelPicture);
     // Arms playvocal 1 s from now for the tool unless its flag says it is armed or said already.
     void armVoiceCue(int tool, int& flag);
     void cancelVoiceCue();
@@ -94,8 +105,10 @@ protected:
     void enableRoomTouches();
 
     DesignSpace space;
+    bool hasAnimal = false;  // char_selected is one of the four animals
     Avatar avatar;
     RoomFrame frame;
+    InstructionPictures instructionPictures;
     engine::Vec2 touchPoint;
     int currentTool = 0;
     int voiceCueTool = 0;

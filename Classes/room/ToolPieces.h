@@ -8,6 +8,8 @@
 
 #include <span>
 
+class AISImage;
+
 namespace engine {
 class Node;
 class ParticleSystem;
@@ -36,6 +38,9 @@ void carryUnderFinger(engine::Node* tool, engine::Vec2 touch);
 // A burst at a design position, full scale, z 14 in the layer; no sound.
 engine::ParticleSystem* addFinishingBurst(engine::Node* layer, engine::Vec2 design, const DesignSpace& space);
 
+// The spray's puff on the can, at a point in the can's pixels: unseen (scale 0) until it puffs.
+AISImage* addSprayPuff(engine::Node* can, engine::Vec2 at);
+
 // A looping effect that a drag starts once and stops by its id. The room stops whatever still loops
 // when it is left.
 struct LoopingSound {
@@ -46,6 +51,8 @@ struct LoopingSound {
     void startOnce(RoomLayer& room, const char* file);
     // Stops the loop by its id; the flag is the caller's to clear.
     void stop(RoomLayer& room) const;
+    // Stops the loop, which the next drag may start again.
+    void reset(RoomLayer& room);
 };
 
 }  // namespace quillamore
