@@ -8,23 +8,8 @@
 
 namespace {
 
-using namespace engine;
-using namespace bench_support;
-using quillamore::bathroom;
-
-void BM_BathroomBuildWarm(benchmark::State& state) {
-    Harness harness(roomBenchOptions());
-    char_selected = 2;
-    benchWarmBuild<bathroom>(state);
-}
-BENCHMARK(BM_BathroomBuildWarm)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
-
-void BM_BathroomBuildCold(benchmark::State& state) {
-    Harness harness(roomBenchOptions());
-    char_selected = 2;
-    benchColdBuild<bathroom>(state);
-}
-BENCHMARK(BM_BathroomBuildCold)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+const int kBuilds =
+    bench_support::registerBuildBenchmarks<quillamore::bathroom>("Bathroom", [] { char_selected = 2; });
 
 }  // namespace
 

@@ -8,22 +8,8 @@
 
 namespace {
 
-using namespace engine;
-using namespace bench_support;
-
-void BM_BedroomBuildWarm(benchmark::State& state) {
-    Harness harness(roomBenchOptions());
-    char_selected = 1;
-    benchWarmBuild<quillamore::badroomview>(state);
-}
-BENCHMARK(BM_BedroomBuildWarm)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
-
-void BM_BedroomBuildCold(benchmark::State& state) {
-    Harness harness(roomBenchOptions());
-    char_selected = 1;
-    benchColdBuild<quillamore::badroomview>(state);
-}
-BENCHMARK(BM_BedroomBuildCold)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+const int kBuilds =
+    bench_support::registerBuildBenchmarks<quillamore::badroomview>("Bedroom", [] { char_selected = 1; });
 
 }  // namespace
 

@@ -110,7 +110,6 @@ public:
         // A menu sits at the window's centre, its item at an offset, the item's picture at its origin.
         for (const Item& item : items_)
             quads_[n++] = Quad{1, 0, 0, 1, 160 + item.x, 240 + item.y, 8, 8, 255, 255, 255, 255};
-        quadCount_ = n;
     }
 
     const Quad* quads() const { return quads_.data(); }
@@ -160,7 +159,6 @@ private:
     std::vector<Emitter> emitters_;
     std::vector<Item> items_;
     std::vector<Quad> quads_;
-    std::size_t quadCount_ = 0;
     std::uint32_t seed_ = 1;
 };
 

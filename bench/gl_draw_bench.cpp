@@ -107,7 +107,7 @@ const bool kRegistered = [] {
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime()
                 ->Repetitions(5)
-                ->ReportAggregatesOnly(true);
+                ->DisplayAggregatesOnly(true);
     }
     return true;
 }();

@@ -6,6 +6,8 @@
 #include "hospital/hospitalview.h"
 #include "support/RoomBench.h"
 
+#include <engine/render/SdlRenderer.h>
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -14,31 +16,16 @@ namespace {
 
 using namespace engine;
 
-using bench_support::roomBenchOptions;
-
-void buildRoom() {
-    bench_support::buildRoom<quillamore::hospitalview>();
-}
+using bench_support::benchHarnessOptions;
 
 void resetHospital() {
     for (int& element : hosptialingry) element = 0;
 }
 
-void BM_HospitalBuildWarm(benchmark::State& state) {
-    Harness harness(roomBenchOptions());
+const int kBuilds = bench_support::registerBuildBenchmarks<quillamore::hospitalview>("Hospital", [] {
     char_selected = 1;
     resetHospital();
-    bench_support::benchWarmBuild<quillamore::hospitalview>(state);
-}
-BENCHMARK(BM_HospitalBuildWarm)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
-
-void BM_HospitalBuildCold(benchmark::State& state) {
-    Harness harness(roomBenchOptions());
-    char_selected = 1;
-    resetHospital();
-    bench_support::benchColdBuild<quillamore::hospitalview>(state);
-}
-BENCHMARK(BM_HospitalBuildCold)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+});
 
 // Taps on the bandage button (cotton done), each leaving one more sprite parked in the room.
 void tapBandages(Harness& harness, int taps) {
@@ -50,12 +37,12 @@ void buildWithBandageTaps(Harness& harness, int taps) {
     char_selected = 1;
     resetHospital();
     hosptialingry[5] = 1;
-    buildRoom();
+    bench_support::buildRoom<quillamore::hospitalview>();
     tapBandages(harness, taps);
 }
 
 void BM_HospitalFrameAfterBandageTaps(benchmark::State& state) {
-    Harness harness(roomBenchOptions());
+    Harness harness(benchHarnessOptions());
     buildWithBandageTaps(harness, static_cast<int>(state.range(0)));
     std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createOffscreen(640, 960);
     for (auto _ : state) bench_support::updateAndDraw(*renderer);
@@ -68,7 +55,7 @@ BENCHMARK(BM_HospitalFrameAfterBandageTaps)
     ->DisplayAggregatesOnly(true);
 
 void BM_HospitalBandageTapAfterTaps(benchmark::State& state) {
-    Harness harness(roomBenchOptions());
+    Harness harness(benchHarnessOptions());
     buildWithBandageTaps(harness, static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();

@@ -12,6 +12,7 @@
 #include <engine/testing/Harness.h>
 
 #include "support/AllocationCount.h"
+#include "support/FrameBench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,10 +72,7 @@ const SceneRow kScenes[] = {
 };
 
 void runScene(benchmark::State& state, const SceneRow& row, bool withDraw) {
-    Harness::Options options;
-    options.assetFolder = QUILLAMORE_BENCH_ASSETS;
-    options.recordEvents = false;
-    Harness harness(options);
+    Harness harness(bench_support::benchHarnessOptions());
     row.reach(harness);
     std::unique_ptr<SdlRenderer> renderer = withDraw ? SdlRenderer::createOffscreen(640, 960) : nullptr;
     Director* director = Director::getInstance();
@@ -82,11 +80,7 @@ void runScene(benchmark::State& state, const SceneRow& row, bool withDraw) {
     const auto oneFrame = [&] {
         if (row.input) row.input(harness, frame);
         director->tick(Harness::kFrame);
-        if (renderer) {
-            renderer->beginFrame(Color4B{0, 0, 0, 255});
-            director->drawScene(*renderer);
-            renderer->endFrame();
-        }
+        if (renderer) bench_support::drawFrame(*renderer);
         ++frame;
     };
     for (int i = 0; i < 120; ++i) oneFrame();  // steady: caches warm, buffers grown

@@ -9,6 +9,8 @@
 #include <engine/render/SdlRenderer.h>
 #include <engine/testing/Harness.h>
 
+#include "support/FrameBench.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -18,9 +20,7 @@ namespace {
 using namespace engine;
 
 void BM_StartUpToFirstDrawnFrame(benchmark::State& state) {
-    Harness::Options options;
-    options.assetFolder = QUILLAMORE_BENCH_ASSETS;
-    options.recordEvents = false;
+    const Harness::Options options = bench_support::benchHarnessOptions();
     for (auto _ : state) {
         state.PauseTiming();
         auto harness = std::make_unique<Harness>(options);
@@ -29,9 +29,7 @@ void BM_StartUpToFirstDrawnFrame(benchmark::State& state) {
         quillamore::rendererInit(640, 960);
         std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createOffscreen(640, 960);
         Director::getInstance()->tick(Harness::kFrame);
-        renderer->beginFrame(Color4B{0, 0, 0, 255});
-        Director::getInstance()->drawScene(*renderer);
-        renderer->endFrame();
+        bench_support::drawFrame(*renderer);
         state.PauseTiming();
         renderer.reset();
         quillamore::resetApplicationForTests();

@@ -16,6 +16,9 @@
 
 namespace quillamore::runner {
 
+// The one host message the game answers: the window's H key sends it, the monkey sends it and its variants.
+inline constexpr const char* kLabelSelectorMessage = R"({"calling_method_name":"ChangeLabelSelector"})";
+
 struct SessionOptions {
     std::string assetFolder;
     std::string dataFolder;

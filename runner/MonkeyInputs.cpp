@@ -1,5 +1,7 @@
 #include "MonkeyInputs.h"
 
+#include "GameSession.h"
+
 #include <engine/base/Utf8.h>
 
 #include <array>
@@ -68,7 +70,7 @@ std::string randomCharacters(MonkeyDice& dice, int count) {
 }  // namespace
 
 std::string randomHostMessage(MonkeyDice& dice) {
-    const std::string_view real = kRealHostMessage;
+    const std::string_view real = kLabelSelectorMessage;
     switch (dice.below(10)) {
         case 0:
         case 1:

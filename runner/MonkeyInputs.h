@@ -8,9 +8,6 @@
 
 namespace quillamore::runner {
 
-// The host message the game answers.
-inline constexpr const char* kRealHostMessage = R"({"calling_method_name":"ChangeLabelSelector"})";
-
 std::string randomHostMessage(MonkeyDice& dice);
 std::string randomTypedText(MonkeyDice& dice);
 

@@ -1,9 +1,9 @@
 #include "Options.h"
 
+#include "Numbers.h"
 #include "Quoting.h"
 
 #include <cctype>
-#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -13,17 +13,10 @@
 namespace quillamore::runner {
 namespace {
 
-template <class Number>
-bool parseWhole(std::string_view text, Number& out) {
-    if (text.empty()) return false;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
 bool parseFrame(std::string_view text, int& width, int& height) {
     const std::size_t x = text.find('x');
     if (x == std::string_view::npos) return false;
-    return parseWhole(text.substr(0, x), width) && parseWhole(text.substr(x + 1), height) && width > 0 &&
+    return parseNumber(text.substr(0, x), width) && parseNumber(text.substr(x + 1), height) && width > 0 &&
            height > 0 && width <= kMaxFrameSide && height <= kMaxFrameSide;
 }
 
@@ -81,7 +74,7 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
         {"--frame",
          {[&](const std::string& v) { return parseFrame(v, o.frameWidth, o.frameHeight); },
           "WxH, each from 1 to " + std::to_string(kMaxFrameSide)}},
-        {"--seed", {[&](const std::string& v) { return parseWhole(v, o.seed); }, "0 to 4294967295"}},
+        {"--seed", {[&](const std::string& v) { return parseNumber(v, o.seed); }, "0 to 4294967295"}},
     };
 
     for (std::size_t i = 0; i < args.size(); ++i) {

@@ -1,8 +1,8 @@
 #include "Script.h"
 
+#include "Numbers.h"
 #include "Quoting.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace quillamore::runner {
@@ -38,18 +38,7 @@ std::vector<std::string_view> words(std::string_view text) {
 }
 
 bool toFloat(std::string_view text, float& out) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size() && std::isfinite(out);
-}
-
-bool toInt(std::string_view text, int& out) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
-bool toLong(std::string_view text, long& out) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
+    return parseNumber(text, out) && std::isfinite(out);
 }
 
 bool toFrames(std::string_view text, int& frames) {
@@ -165,7 +154,7 @@ std::optional<Command> parseLine(std::string_view line, int number, std::string&
             const std::string_view tag = firstWord(rest, text);
             if (rest.empty()) {
                 error = "expected type TAG TEXT";
-            } else if (!toInt(tag, command.tag)) {
+            } else if (!parseNumber(tag, command.tag)) {
                 error = "bad tag " + quotedExcerpt(tag);
             }
             command.text = text;
@@ -212,12 +201,12 @@ std::optional<Command> parseLine(std::string_view line, int number, std::string&
                 readAcceleration(args, command, error);
             break;
         case CommandKind::Submit:
-            if (expect(1, "submit TAG") && !toInt(args[0], command.tag))
+            if (expect(1, "submit TAG") && !parseNumber(args[0], command.tag))
                 error = "bad tag " + quotedExcerpt(args[0]);
             break;
         case CommandKind::Monkey:
-            if (expect(1, "monkey N") &&
-                (!toLong(args[0], command.events) || command.events < 0 || command.events > kMaxMonkeyEvents))
+            if (expect(1, "monkey N") && (!parseNumber(args[0], command.events) || command.events < 0 ||
+                                          command.events > kMaxMonkeyEvents))
                 error = "bad event count " + quotedExcerpt(args[0]) + " (0 to " +
                         std::to_string(kMaxMonkeyEvents) + ")";
             break;

@@ -13,7 +13,6 @@
 
 namespace quillamore::runner {
 namespace {
-constexpr const char* kHostMessage = R"({"calling_method_name":"ChangeLabelSelector"})";
 // The mouse id of the script's own events, so they pass while the player's mouse is ignored.
 constexpr Uint32 kScriptMouse = 0x5c121;
 }  // namespace
@@ -104,7 +103,7 @@ bool WindowDriver::handle(const SDL_Event& event) {
             session_.accelerate(3, 3, 3);
             break;
         case SDLK_h:
-            session_.hostMessage(kHostMessage);
+            session_.hostMessage(kLabelSelectorMessage);
             break;
         case SDLK_F12:
             screenshot();

@@ -3,12 +3,12 @@
 #include <engine/actions/CallFunc.h>
 #include <engine/base/Director.h>
 #include <engine/base/Scheduler.h>
+#include <engine/base/Utf8.h>
 #include <engine/services/Log.h>
 
 #include <jansson.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -41,18 +41,9 @@ using JsonPtr = std::unique_ptr<json_t, JsonDeleter>;
 // Host text quoted into a log line: shortened, with control characters escaped, so that one bad
 // message stays one line. The cut falls between characters, so the trace stays valid UTF-8.
 std::string printable(std::string_view text, std::size_t limit = 80) {
-    std::size_t cut = std::min(limit, text.size());
-    while (cut > 0 && cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    const std::size_t cut = engine::prefixBetweenCharacters(text, limit);
     std::string out;
-    for (char c : text.substr(0, cut)) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned char>(c));
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
+    engine::appendShowingControls(out, text.substr(0, cut), false);
     if (cut < text.size()) out += "...";
     return out;
 }

@@ -3,10 +3,11 @@
 // as the room selection builds it and shown for one frame, its build timed with warm and with cold
 // caches, and frames updated and drawn off-screen.
 
+#include "FrameBench.h"
 #include "toolkit/AISNavigation.h"
 
 #include <engine/base/Director.h>
-#include <engine/render/SdlRenderer.h>
+#include <engine/render/FrameRenderer.h>
 #include <engine/resources/SpriteFrameCache.h>
 #include <engine/resources/TextureCache.h>
 #include <engine/scene/Scene.h>
@@ -14,16 +15,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <string>
 
 namespace bench_support {
-
-inline engine::Harness::Options roomBenchOptions() {
-    engine::Harness::Options options;
-    options.assetFolder = QUILLAMORE_BENCH_ASSETS;
-    options.recordEvents = false;
-    return options;
-}
 
 // The room shown after its first frame.
 template <class Room>
@@ -45,12 +39,9 @@ inline void emptyTheCaches() {
     director->textureCache().removeAllTextures();
 }
 
-inline void updateAndDraw(engine::SdlRenderer& renderer) {
-    engine::Director* director = engine::Director::getInstance();
-    director->tick(engine::Harness::kFrame);
-    renderer.beginFrame(engine::Color4B{0, 0, 0, 255});
-    director->drawScene(renderer);
-    renderer.endFrame();
+inline void updateAndDraw(engine::FrameRenderer& renderer) {
+    engine::Director::getInstance()->tick(engine::Harness::kFrame);
+    drawFrame(renderer);
 }
 
 // Builds again and again with the caches holding what the last build loaded.
@@ -71,17 +62,23 @@ void benchColdBuild(benchmark::State& state) {
     }
 }
 
-// One frame an iteration (the finger's move, the update, the drawing off-screen at 640 x 960) while the
-// finger already down at (x, y) in design space wiggles between y and y + 1; it lifts at the end.
-inline void benchFramesWhileDragging(benchmark::State& state, engine::Harness& harness, float x, float y) {
-    std::unique_ptr<engine::SdlRenderer> renderer = engine::SdlRenderer::createOffscreen(640, 960);
-    float at = y;
-    for (auto _ : state) {
-        at = at == y ? y + 1 : y;
-        harness.touchMove(x, at);
-        updateAndDraw(*renderer);
-    }
-    harness.touchUp(x, at);
+// BM_<name>BuildWarm and BM_<name>BuildCold for the room; prepare sets what the build reads.
+template <class Room>
+int registerBuildBenchmarks(const char* name, void (*prepare)()) {
+    for (bool cold : {false, true})
+        benchmark::RegisterBenchmark((std::string("BM_") + name + (cold ? "BuildCold" : "BuildWarm")).c_str(),
+                                     [prepare, cold](benchmark::State& state) {
+                                         engine::Harness harness(benchHarnessOptions());
+                                         prepare();
+                                         if (cold)
+                                             benchColdBuild<Room>(state);
+                                         else
+                                             benchWarmBuild<Room>(state);
+                                     })
+            ->Unit(benchmark::kMicrosecond)
+            ->Repetitions(5)
+            ->DisplayAggregatesOnly(true);
+    return 0;
 }
 
 }  // namespace bench_support

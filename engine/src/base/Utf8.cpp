@@ -1,5 +1,8 @@
 #include <engine/base/Utf8.h>
 
+#include <algorithm>
+#include <cstdio>
+
 namespace engine {
 
 char32_t decodeUtf8(std::string_view text, std::size_t& i) {
@@ -52,6 +55,25 @@ void appendUtf8(std::string& out, char32_t c) {
         out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+std::size_t prefixBetweenCharacters(std::string_view text, std::size_t maxBytes) {
+    std::size_t cut = std::min(maxBytes, text.size());
+    while (cut > 0 && cut < text.size() && continuesCharacter(text[cut])) --cut;
+    return cut;
+}
+
+void appendShowingControls(std::string& out, std::string_view text, bool upperCaseHex) {
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, upperCaseHex ? "\\x%02X" : "\\x%02x", byte);
+            out += escaped;
+        } else {
+            out += c;
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include <engine/base/ColorBytes.h>
 #include <engine/base/Director.h>
+#include <engine/base/Utf8.h>
 #include <engine/input/Touch.h>
 #include <engine/input/TouchDispatcher.h>
 #include <engine/render/NineSlice.h>
@@ -13,18 +14,7 @@
 namespace engine {
 
 namespace {
-bool isContinuationByte(unsigned char c) {
-    return (c & 0xC0) == 0x80;
-}
-
 constexpr float kTextInset = 6;
-
-std::string maskedAsPassword(const std::string& text) {
-    std::string masked;
-    for (char c : text)
-        if (!isContinuationByte(static_cast<unsigned char>(c))) masked += '*';
-    return masked;
-}
 }  // namespace
 
 EditBox* EditBox::create(Size size, const std::string& backgroundFile) {
@@ -67,7 +57,7 @@ std::string EditBox::limited(const std::string& text) const {
     if (maxLength_ < 1) return text;
     int characters = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (isContinuationByte(static_cast<unsigned char>(text[i]))) continue;
+        if (continuesCharacter(text[i])) continue;
         if (characters == maxLength_) return text.substr(0, i);
         ++characters;
     }
@@ -147,7 +137,10 @@ void EditBox::draw(Renderer& renderer, const AffineTransform& nodeToWorld, float
     // Read in place: a box draws every frame, and its texts rarely change.
     const std::string* shownText = placeholder ? &placeholder_ : &text_;
     if (!placeholder && inputFlag_ == InputFlag::Password) {
-        masked_ = maskedAsPassword(text_);
+        // One star a character, in the storage the last frame used.
+        masked_.assign(static_cast<std::size_t>(std::count_if(text_.begin(), text_.end(),
+                                                              [](char c) { return !continuesCharacter(c); })),
+                       '*');
         shownText = &masked_;
     }
     const std::string& shown = *shownText;
