@@ -38,10 +38,6 @@ namespace layout = feedback_layout;
 
 namespace {
 
-void showMessage(const MessageText& text) {
-    engine::services().platform().showMessageBox(text.title, text.message);
-}
-
 void setMenuShown(engine::Menu* menu, bool shown) {
     menu->setVisible(shown);
     menu->setEnabled(shown);
@@ -50,11 +46,7 @@ void setMenuShown(engine::Menu* menu, bool shown) {
 }  // namespace
 
 engine::Scene* FeedBack::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    FeedBack* layer = engine::createAutoreleased<FeedBack>();
-    if (!scene || !layer) return nullptr;
-    scene->addChild(layer);
-    return scene;
+    return sceneHolding<FeedBack>();
 }
 
 FeedBack::~FeedBack() {
@@ -251,13 +243,7 @@ bool FeedBack::buildLayout(const FeedbackTexts& texts) {
 void FeedBack::restoreStoredEmail() {
     const std::string stored = engine::services().store().getStringForKey(kKeyEmailAddress);
     if (!stored.empty()) emailBox->setText(stored);
-    const std::string& text = emailBox->getText();
-    if (!isValidEmailAddress(text)) return;
-    engine::log("Yes Valid");
-    emailBox->setColor(layout::kWhite);
-    emailBox->setFontColor(layout::kBlack);
-    emailBox->setPlaceholderFontColor(layout::kWhite);
-    storeString(kKeyEmailAddress, text);
+    if (isValidEmailAddress(emailBox->getText())) acceptEmail();
 }
 
 // --- drawing
@@ -376,6 +362,11 @@ void FeedBack::markEmail(bool valid) {
     if (!valid) emailBox->setColor(layout::kRed);
 }
 
+void FeedBack::acceptEmail() {
+    markEmail(true);
+    emailBox->setPlaceholderFontColor(layout::kWhite);
+}
+
 void FeedBack::rejectEmail() {
     emailBox->setColor(layout::kRed);
     emailBox->setFontColor(layout::kBlack);
@@ -389,11 +380,7 @@ void FeedBack::editBoxTextChanged(engine::EditBox* editBox, const std::string& t
 
 void FeedBack::editBoxEditingDidEnd(engine::EditBox* editBox) {
     if (editBox->getTag() != kEmailTag) return;
-    if (isValidEmailAddress(emailBox->getText())) {
-        markEmail(true);
-        emailBox->setPlaceholderFontColor(layout::kWhite);
-        return;
-    }
+    if (isValidEmailAddress(emailBox->getText())) return acceptEmail();
     showMessage(feedbackTexts(languageNumber).invalidEmail);
     storeString(kKeyEmailAddress, emailBox->getText());
     rejectEmail();

@@ -37,7 +37,8 @@ public:
     // Only so that scripts can type into it; nothing checks it.
     static constexpr int kDescriptionTag = 556;
 
-    // A new scene holding one FeedBack layer; null when it cannot be built.
+    // A new scene holding one FeedBack layer, without the shake detector (it would open this screen
+    // over itself); null when it cannot be built.
     static engine::Scene* scene();
 
     bool init() override;
@@ -94,7 +95,10 @@ private:
     void setPaletteOpen(bool open);
     void showTextPanel();
     void showControls(bool shown);
+    // The field's colours for the address typed so far; the address is stored either way.
     void markEmail(bool valid);
+    // A valid address: marked so, its placeholder white again.
+    void acceptEmail();
     void rejectEmail();
     void setInputsOn(bool on);
 

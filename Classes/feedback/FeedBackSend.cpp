@@ -34,10 +34,6 @@ namespace layout = feedback_layout;
 
 namespace {
 
-void showMessage(const MessageText& text) {
-    engine::services().platform().showMessageBox(text.title, text.message);
-}
-
 // The whole file, or nothing when it cannot be read or is empty or larger than limit.
 std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path, std::size_t limit) {
     std::error_code error;

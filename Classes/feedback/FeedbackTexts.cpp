@@ -2,6 +2,8 @@
 
 #include "app/Languages.h"
 
+#include <engine/services/Services.h>
+
 namespace quillamore {
 namespace {
 
@@ -115,6 +117,10 @@ const FeedbackTexts& feedbackTexts(int languageNumber) {
     for (const FeedbackTexts& row : kTexts)
         if (row.languageNumber == languageNumber) return row;
     return kTexts[0];
+}
+
+void showMessage(const MessageText& text) {
+    engine::services().platform().showMessageBox(text.title, text.message);
 }
 
 }  // namespace quillamore

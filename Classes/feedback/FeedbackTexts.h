@@ -23,4 +23,7 @@ struct FeedbackTexts {
 
 const FeedbackTexts& feedbackTexts(int languageNumber);
 
+// The text in the platform's message box.
+void showMessage(const MessageText& text);
+
 }  // namespace quillamore

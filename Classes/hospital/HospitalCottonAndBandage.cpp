@@ -79,9 +79,9 @@ void hospitalview::cottonEnd() {
 
 void hospitalview::takeNewBandage() {
     // The one in hand before stays where it is: on a wound's far-off spot, or parked.
-    AISImage* bandage = AISImage::imageAdd(this, kTools[index(kBandage)].icon, kParked.x, kParked.y);
+    AISImage* bandage =
+        addScaledPicture(this, kTools[index(kBandage)].icon, kParked, space.scaleX, space.scaleY);
     if (!bandage) return;
-    bandage->setScale(space.scaleX, space.scaleY);
     bandageInHand = bandage;
     ++bandageCounter;
     engine::log("tag===%d", bandageCounter);

@@ -25,12 +25,19 @@ void addSceneExtras(engine::Scene* scene);
 
 // A new scene holding a new Screen layer alone; null when either cannot be built.
 template <class Screen>
-engine::Scene* sceneWith() {
+engine::Scene* sceneHolding() {
     engine::Scene* scene = engine::Scene::create();
     Screen* layer = engine::createAutoreleased<Screen>();
     if (!scene || !layer) return nullptr;
     scene->addChild(layer);
-    addSceneExtras(scene);
+    return scene;
+}
+
+// The same with the scene's extras: what every game screen is shown in.
+template <class Screen>
+engine::Scene* sceneWith() {
+    engine::Scene* scene = sceneHolding<Screen>();
+    if (scene) addSceneExtras(scene);
     return scene;
 }
 
