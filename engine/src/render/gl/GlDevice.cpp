@@ -193,18 +193,14 @@ GLuint GlDevice::textureFor(Texture2D& texture, int& width, int& height) {
         }
         canvasPictures_.erase(it);
     }
+    // A pending batch may show the copy an upload is about to overwrite.
+    if (textures_.wouldReplace(texture)) flushAll();
     // An upload is the one GL call a draw makes before its batch goes out: the context must be there.
     if (!textures_.isCurrent(texture) && !stillDrawing()) return 0;
     const GLuint name = textures_.find(texture, frame_);
     width = texture.getPixelsWide();
     height = texture.getPixelsHigh();
     return name;
-}
-
-bool GlDevice::wouldReplace(const Texture2D& texture) const {
-    if (const auto it = canvasPictures_.find(&texture); it != canvasPictures_.end())
-        if (it->second.generation == texture.generation()) return false;
-    return textures_.wouldReplace(texture);
 }
 
 void GlDevice::showCanvasPicture(const Texture2D& texture, GLuint picture, int width, int height) {

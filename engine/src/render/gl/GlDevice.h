@@ -50,10 +50,9 @@ public:
     int textureSizeLimit() const { return sizeLimit_; }
     std::uint64_t frame() const { return frame_; }
 
-    // The name to sample for texture and its pixel size; 0 when it cannot be drawn.
+    // The name to sample for texture and its pixel size; 0 when it cannot be drawn. Every pending
+    // batch goes to GL first when the texture's copy is about to be uploaded over.
     GLuint textureFor(Texture2D& texture, int& width, int& height);
-    // Whether drawing texture would upload it over a copy that a pending batch may show.
-    bool wouldReplace(const Texture2D& texture) const;
     void showCanvasPicture(const Texture2D& texture, GLuint picture, int width, int height);
     // A canvas's objects made in epoch; deleted now if their context is current, else later.
     void retire(GLuint framebuffer, GLuint picture, std::uint64_t epoch);

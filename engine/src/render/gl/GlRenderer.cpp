@@ -287,7 +287,6 @@ void GlRenderer::drawQuad(const TexturedQuad& quad) {
     GLuint texture = device_->whiteTexture();
     Vec2 uv[4];
     if (quad.texture) {
-        if (device_->wouldReplace(*quad.texture)) device_->flushAll();
         int w = 0, h = 0;
         texture = device_->textureFor(*quad.texture, w, h);
         if (!texture) return;
@@ -317,7 +316,6 @@ void GlRenderer::drawTriangles(const TexturedTriangles& mesh) {
         Renderer::drawTriangles(mesh);
         return;
     }
-    if (device_->wouldReplace(*mesh.texture)) device_->flushAll();
     int w = 0, h = 0;
     const GLuint texture = device_->textureFor(*mesh.texture, w, h);
     if (!texture) return;
