@@ -151,7 +151,6 @@ void GlDevice::forgetObjects() {
     textures_.forget();
     canvasPictures_.clear();
     retired_.clear();
-    canvasObjects_ = 0;
     state_.forget();
     buildFailed_ = false;
     errorLogged_ = false;
@@ -210,7 +209,6 @@ void GlDevice::showCanvasPicture(const Texture2D& texture, GLuint picture, int w
 void GlDevice::retire(GLuint framebuffer, GLuint picture, std::uint64_t epoch) {
     if (epoch != epoch_) return;  // gone with their context
     std::erase_if(canvasPictures_, [picture](const auto& entry) { return entry.second.name == picture; });
-    canvasObjects_ -= (framebuffer ? 1 : 0) + (picture ? 1 : 0);
     if (!framebuffer && !picture) return;
     // A pending batch may still show the picture.
     flushAll();
@@ -219,7 +217,12 @@ void GlDevice::retire(GLuint framebuffer, GLuint picture, std::uint64_t epoch) {
 }
 
 std::size_t GlDevice::objectCount() const {
-    return textures_.size() + static_cast<std::size_t>(canvasObjects_) + (white_ ? 1 : 0);
+    // A canvas holds its names until it is retired; names of an older epoch went with their context.
+    std::size_t canvasObjects = 0;
+    for (const GlRenderer* renderer : renderers_)
+        if (renderer->canvas_ && renderer->canvasEpoch_ == epoch_)
+            canvasObjects += (renderer->framebuffer_ ? 1 : 0) + (renderer->picture_ ? 1 : 0);
+    return textures_.size() + canvasObjects + (white_ ? 1 : 0);
 }
 
 void GlDevice::remove(GlRenderer* renderer) {

@@ -56,7 +56,6 @@ public:
     void showCanvasPicture(const Texture2D& texture, GLuint picture, int width, int height);
     // A canvas's objects made in epoch; deleted now if their context is current, else later.
     void retire(GLuint framebuffer, GLuint picture, std::uint64_t epoch);
-    void countCanvasObjects(int change) { canvasObjects_ += change; }
     std::size_t objectCount() const;
 
     void add(GlRenderer* renderer) { renderers_.push_back(renderer); }
@@ -100,7 +99,6 @@ private:
         GLuint framebuffer, picture;
     };
     std::vector<Retired> retired_;
-    int canvasObjects_ = 0;
     std::vector<GlRenderer*> renderers_;
 };
 

@@ -135,7 +135,6 @@ bool GlRenderer::openCanvas() {
     glGenFramebuffers(1, &framebuffer_);
     state.bindFramebuffer(framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_, 0);
-    device_->countCanvasObjects(2);
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
         log("GlRenderer: a canvas of %d x %d cannot be drawn into (framebuffer status 0x%04x)", width_,
