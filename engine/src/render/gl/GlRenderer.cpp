@@ -322,10 +322,8 @@ void GlRenderer::drawTriangles(const TexturedTriangles& mesh) {
     const std::size_t first = vertices_.size();
     const Color4B c = mesh.color;
     for (const MeshVertex& v : mesh.vertices) {
-        const Vec2 p = view_.toPixels(mesh.nodeToWorld.apply(v.local));
-        vertices_.push_back(Vertex{p.x, p.y, std::clamp(v.texturePixel.x / static_cast<float>(w), 0.0f, 1.0f),
-                                   std::clamp(v.texturePixel.y / static_cast<float>(h), 0.0f, 1.0f), c.r, c.g,
-                                   c.b, c.a});
+        const MappedVertex m = mapMeshVertex(v, mesh.nodeToWorld, view_, w, h);
+        vertices_.push_back(Vertex{m.pixel.x, m.pixel.y, m.uv.x, m.uv.y, c.r, c.g, c.b, c.a});
     }
     const std::size_t count = mesh.vertices.size();
     for (std::size_t t = 0; t + 3 <= mesh.indices.size(); t += 3) {
