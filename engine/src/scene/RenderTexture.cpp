@@ -16,8 +16,6 @@
 
 namespace engine {
 
-namespace {}  // namespace
-
 RenderTexture* RenderTexture::create(int width, int height) {
     return createAutoreleased<RenderTexture>(width, height);
 }

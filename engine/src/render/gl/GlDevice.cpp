@@ -70,8 +70,7 @@ bool GlDevice::build() {
     }
     GLint limit = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
-    sizeLimit_ = limit > 0 ? limit : 64;  // the least GL ES 2 allows
-    textures_.setSizeLimit(sizeLimit_);
+    textures_.setSizeLimit(limit > 0 ? limit : 64);  // the least GL ES 2 allows
     const std::uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &white_);
     glBindTexture(GL_TEXTURE_2D, white_);

@@ -47,8 +47,7 @@ public:
     GlState& state() { return state_; }
     const GlProgram& program() const { return *program_; }
     GLuint whiteTexture() const { return white_; }
-    int textureSizeLimit() const { return sizeLimit_; }
-    std::uint64_t frame() const { return frame_; }
+    int textureSizeLimit() const { return textures_.sizeLimit(); }
 
     // The name to sample for texture and its pixel size; 0 when it cannot be drawn. Every pending
     // batch goes to GL first when the texture's copy is about to be uploaded over.
@@ -85,7 +84,6 @@ private:
     bool errorLogged_ = false;  // once an epoch
     std::optional<GlProgram> program_;
     GLuint white_ = 0;
-    int sizeLimit_ = 2048;
     GlState state_;
     GlTextureCache textures_{state_};
 
