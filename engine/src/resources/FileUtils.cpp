@@ -53,10 +53,6 @@ bool FileUtils::isFileExist(const std::string& name) const {
 std::optional<std::vector<std::uint8_t>> FileUtils::getFileData(const std::string& name) const {
     const std::string path = fullPathForFilename(name);
     if (path.empty()) return std::nullopt;
-    return readFileAt(path);
-}
-
-std::optional<std::vector<std::uint8_t>> FileUtils::readFileAt(const std::string& path) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);

@@ -51,11 +51,8 @@ Texture2D* Texture2D::createWithPixels(const std::uint8_t* rgba, int width, int 
 }
 
 Texture2D* Texture2D::createWithPngFileAt(const std::string& path) {
-    // Read once: the header is judged on the very bytes that are decoded.
-    const auto bytes = FileUtils::readFileAt(path);
-    if (!bytes || pngHeaderOf(bytes->data(), bytes->size()).status != PngHeader::Status::Ok) return nullptr;
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    return createWithSurface(SurfacePtr(stream ? IMG_Load_RW(stream, 1) : nullptr), path);
+    if (readPngHeader(path).status != PngHeader::Status::Ok) return nullptr;
+    return createWithSurface(SurfacePtr(IMG_Load(path.c_str())), path);
 }
 
 RefPtr<Texture2D> Texture2D::load(const std::string& file) {

@@ -26,8 +26,6 @@ public:
     bool isFileExist(const std::string& name) const;
     // The whole file; nullopt when it is missing or unreadable (the caller reports that).
     std::optional<std::vector<std::uint8_t>> getFileData(const std::string& name) const;
-    // The same for a file at a full path, which is taken as it is.
-    static std::optional<std::vector<std::uint8_t>> readFileAt(const std::string& path);
 
 private:
     std::string assetFolder_;
