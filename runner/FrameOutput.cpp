@@ -100,8 +100,8 @@ bool FrameOutput::shot(const std::string& path, std::string& error) {
     beginFrame();
     // A window's frame must be read before it is presented.
     const engine::SurfacePtr frame = renderer_->readFrame();
-    std::string reason = frame ? "" : SDL_GetError();
-    const bool saved = frame && engine::savePngFile(frame.get(), path, reason);
+    std::string reason;
+    const bool saved = engine::savePngFile(frame.get(), path, reason);
     endFrame();
     if (!saved) error = "cannot write " + path + ": " + reason;
     return saved;

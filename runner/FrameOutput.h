@@ -28,8 +28,6 @@ public:
     void present();
     // Draws the running scene and writes it as a PNG (a window shows that frame too).
     bool shot(const std::string& path, std::string& error);
-    // Whether a window draws through GL.
-    bool drawsWithGl() const { return glContext_ != nullptr; }
 
 private:
     FrameOutput(std::unique_ptr<engine::FrameRenderer> renderer, SDL_Window* window, void* glContext);

@@ -21,11 +21,7 @@ bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
         total += action->getDuration();
     }
     if (actions_.empty()) return false;
-    if (!initWithDuration(static_cast<float>(total))) return false;
-    const double tolerance = boundaryTolerance(duration_);
-    for (std::size_t i = 0; i < actions_.size(); ++i)
-        ends_.push_back(starts_[i] + actions_[i]->getDuration() - tolerance);
-    return true;
+    return initWithDuration(static_cast<float>(total));
 }
 
 void Sequence::startWithTarget(Node* target) {
@@ -54,7 +50,7 @@ void Sequence::update(float t) {
         const bool last = running_ + 1 == actions_.size();
         // The last part is left running (and stopped with the sequence) so that an overshooting
         // ease can carry it past its end and back; an instant part has nothing to carry.
-        if (now >= ends_[running_] && (!last || length <= 0)) {
+        if (now >= start + length - boundaryTolerance(duration_) && (!last || length <= 0)) {
             part->update(1);
             if (!target_) return;  // a callback in the part stopped this sequence
             part->stop();

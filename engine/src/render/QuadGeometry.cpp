@@ -1,6 +1,5 @@
 #include "QuadGeometry.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -13,13 +12,10 @@ void cornersOf(const Rect& r, const AffineTransform& t, const ViewMapping& view,
 }
 
 void textureCoordsOf(const TexturedQuad& q, int textureW, int textureH, Vec2 (&out)[4]) {
-    auto unit = [](float pixels, int size) {
-        return std::clamp(pixels / static_cast<float>(size), 0.0f, 1.0f);
-    };
-    const float left = unit(q.texturePixels.minX(), textureW);
-    const float right = unit(q.texturePixels.maxX(), textureW);
-    const float top = unit(q.texturePixels.minY(), textureH);
-    const float bottom = unit(q.texturePixels.maxY(), textureH);
+    const float left = textureUnit(q.texturePixels.minX(), textureW);
+    const float right = textureUnit(q.texturePixels.maxX(), textureW);
+    const float top = textureUnit(q.texturePixels.minY(), textureH);
+    const float bottom = textureUnit(q.texturePixels.maxY(), textureH);
     if (q.textureRotated) {
         // The upright top left went to the stored top right, and so on round the clock.
         out[0] = Vec2(right, top);

@@ -1,11 +1,31 @@
 #pragma once
-// Where a quad lands on a target and which part of its texture it shows, shared by the renderers
-// so that they put every quad on the same pixels.
+// Where a quad or a mesh vertex lands on a target and which part of its texture it shows, shared by
+// the renderers so that they put every quad and mesh on the same pixels.
 
 #include <engine/render/Renderer.h>
 #include <engine/render/ViewMapping.h>
 
+#include <algorithm>
+
 namespace engine {
+
+// A texture coordinate (0..1) for a position in pixels along a side of size pixels. Kept inside the
+// texture: SDL refuses a whole batch over one coordinate outside [0, 1].
+inline float textureUnit(float pixels, int size) {
+    return std::clamp(pixels / static_cast<float>(size), 0.0f, 1.0f);
+}
+
+// A mesh vertex as a renderer draws it: its point in target pixels and its texture coordinate.
+struct MappedVertex {
+    Vec2 pixel;
+    Vec2 uv;
+};
+
+inline MappedVertex mapMeshVertex(const MeshVertex& v, const AffineTransform& nodeToWorld,
+                                  const ViewMapping& view, int textureW, int textureH) {
+    return {view.toPixels(nodeToWorld.apply(v.local)),
+            Vec2(textureUnit(v.texturePixel.x, textureW), textureUnit(v.texturePixel.y, textureH))};
+}
 
 // Corners in target pixels in the order top left, top right, bottom right, bottom left (node
 // space, y up); indices 0 1 2, 0 2 3 make the quad's two triangles.

@@ -5,8 +5,6 @@
 
 #include <engine/resources/PngFile.h>
 
-#include <SDL.h>
-
 #include <algorithm>
 
 namespace engine {
@@ -52,8 +50,8 @@ std::uint64_t FrameRenderer::frameNumberAfter(std::uint64_t previous) {
 
 bool FrameRenderer::saveFrame(const std::string& pngPath) {
     SurfacePtr frame = readFrame();
-    std::string error = frame ? "" : SDL_GetError();
-    if (!frame || !savePngFile(frame.get(), pngPath, error)) {
+    std::string error;
+    if (!savePngFile(frame.get(), pngPath, error)) {
         log("cannot save the frame to \"%s\": %s", pngPath.c_str(), error.c_str());
         return false;
     }

@@ -61,7 +61,8 @@ bool encodePng(SDL_Surface* picture, Bytes& png, std::string& error) {
 
 bool savePngFile(SDL_Surface* picture, const std::string& path, std::string& error) {
     if (!picture) {
-        error = "no picture";
+        // The picture is one SDL could not make; its reason is still SDL's last error.
+        error = SDL_GetError();
         return false;
     }
     Bytes png;

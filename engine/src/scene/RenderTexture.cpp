@@ -16,8 +16,6 @@
 
 namespace engine {
 
-namespace {}  // namespace
-
 RenderTexture* RenderTexture::create(int width, int height) {
     return createAutoreleased<RenderTexture>(width, height);
 }
@@ -155,8 +153,8 @@ bool RenderTexture::saveToFile(const std::string& name, bool withAlpha) {
     // Without alpha the file holds plain RGB: every pixel reads back opaque.
     if (image && !withAlpha) image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGB24, 0));
     const std::string path = (std::filesystem::path(folder) / name).string();
-    std::string error = image ? "" : SDL_GetError();
-    if (!image || !savePngFile(image.get(), path, error)) {
+    std::string error;
+    if (!savePngFile(image.get(), path, error)) {
         log("RenderTexture: cannot save \"%s\": %s", path.c_str(), error.c_str());
         return false;
     }

@@ -38,7 +38,6 @@ public:
 private:
     std::vector<RefPtr<FiniteTimeAction>> actions_;
     std::vector<double> starts_;  // start time of each part
-    std::vector<double> ends_;    // when each part counts as finished, within the boundary tolerance
     std::size_t running_ = 0;     // the first part not finished yet
     bool runningStarted_ = false;
 };

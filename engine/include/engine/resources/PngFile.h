@@ -10,6 +10,7 @@ struct SDL_Surface;
 namespace engine {
 
 // False, with the reason in error, when the picture cannot be encoded or the file cannot be written.
+// A null picture is one SDL failed to make: the reason is SDL's last error.
 bool savePngFile(SDL_Surface* picture, const std::string& path, std::string& error);
 
 }  // namespace engine

@@ -70,8 +70,7 @@ bool GlDevice::build() {
     }
     GLint limit = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
-    sizeLimit_ = limit > 0 ? limit : 64;  // the least GL ES 2 allows
-    textures_.setSizeLimit(sizeLimit_);
+    textures_.setSizeLimit(limit > 0 ? limit : 64);  // the least GL ES 2 allows
     const std::uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &white_);
     glBindTexture(GL_TEXTURE_2D, white_);
@@ -151,7 +150,6 @@ void GlDevice::forgetObjects() {
     textures_.forget();
     canvasPictures_.clear();
     retired_.clear();
-    canvasObjects_ = 0;
     state_.forget();
     buildFailed_ = false;
     errorLogged_ = false;
@@ -193,18 +191,14 @@ GLuint GlDevice::textureFor(Texture2D& texture, int& width, int& height) {
         }
         canvasPictures_.erase(it);
     }
+    // A pending batch may show the copy an upload is about to overwrite.
+    if (textures_.wouldReplace(texture)) flushAll();
     // An upload is the one GL call a draw makes before its batch goes out: the context must be there.
     if (!textures_.isCurrent(texture) && !stillDrawing()) return 0;
     const GLuint name = textures_.find(texture, frame_);
     width = texture.getPixelsWide();
     height = texture.getPixelsHigh();
     return name;
-}
-
-bool GlDevice::wouldReplace(const Texture2D& texture) const {
-    if (const auto it = canvasPictures_.find(&texture); it != canvasPictures_.end())
-        if (it->second.generation == texture.generation()) return false;
-    return textures_.wouldReplace(texture);
 }
 
 void GlDevice::showCanvasPicture(const Texture2D& texture, GLuint picture, int width, int height) {
@@ -214,7 +208,6 @@ void GlDevice::showCanvasPicture(const Texture2D& texture, GLuint picture, int w
 void GlDevice::retire(GLuint framebuffer, GLuint picture, std::uint64_t epoch) {
     if (epoch != epoch_) return;  // gone with their context
     std::erase_if(canvasPictures_, [picture](const auto& entry) { return entry.second.name == picture; });
-    canvasObjects_ -= (framebuffer ? 1 : 0) + (picture ? 1 : 0);
     if (!framebuffer && !picture) return;
     // A pending batch may still show the picture.
     flushAll();
@@ -223,7 +216,12 @@ void GlDevice::retire(GLuint framebuffer, GLuint picture, std::uint64_t epoch) {
 }
 
 std::size_t GlDevice::objectCount() const {
-    return textures_.size() + static_cast<std::size_t>(canvasObjects_) + (white_ ? 1 : 0);
+    // A canvas holds its names until it is retired; names of an older epoch went with their context.
+    std::size_t canvasObjects = 0;
+    for (const GlRenderer* renderer : renderers_)
+        if (renderer->canvas_ && renderer->canvasEpoch_ == epoch_)
+            canvasObjects += (renderer->framebuffer_ ? 1 : 0) + (renderer->picture_ ? 1 : 0);
+    return textures_.size() + canvasObjects + (white_ ? 1 : 0);
 }
 
 void GlDevice::remove(GlRenderer* renderer) {

@@ -47,17 +47,14 @@ public:
     GlState& state() { return state_; }
     const GlProgram& program() const { return *program_; }
     GLuint whiteTexture() const { return white_; }
-    int textureSizeLimit() const { return sizeLimit_; }
-    std::uint64_t frame() const { return frame_; }
+    int textureSizeLimit() const { return textures_.sizeLimit(); }
 
-    // The name to sample for texture and its pixel size; 0 when it cannot be drawn.
+    // The name to sample for texture and its pixel size; 0 when it cannot be drawn. Every pending
+    // batch goes to GL first when the texture's copy is about to be uploaded over.
     GLuint textureFor(Texture2D& texture, int& width, int& height);
-    // Whether drawing texture would upload it over a copy that a pending batch may show.
-    bool wouldReplace(const Texture2D& texture) const;
     void showCanvasPicture(const Texture2D& texture, GLuint picture, int width, int height);
     // A canvas's objects made in epoch; deleted now if their context is current, else later.
     void retire(GLuint framebuffer, GLuint picture, std::uint64_t epoch);
-    void countCanvasObjects(int change) { canvasObjects_ += change; }
     std::size_t objectCount() const;
 
     void add(GlRenderer* renderer) { renderers_.push_back(renderer); }
@@ -87,7 +84,6 @@ private:
     bool errorLogged_ = false;  // once an epoch
     std::optional<GlProgram> program_;
     GLuint white_ = 0;
-    int sizeLimit_ = 2048;
     GlState state_;
     GlTextureCache textures_{state_};
 
@@ -101,7 +97,6 @@ private:
         GLuint framebuffer, picture;
     };
     std::vector<Retired> retired_;
-    int canvasObjects_ = 0;
     std::vector<GlRenderer*> renderers_;
 };
 

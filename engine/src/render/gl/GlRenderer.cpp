@@ -135,7 +135,6 @@ bool GlRenderer::openCanvas() {
     glGenFramebuffers(1, &framebuffer_);
     state.bindFramebuffer(framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_, 0);
-    device_->countCanvasObjects(2);
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
         log("GlRenderer: a canvas of %d x %d cannot be drawn into (framebuffer status 0x%04x)", width_,
@@ -287,7 +286,6 @@ void GlRenderer::drawQuad(const TexturedQuad& quad) {
     GLuint texture = device_->whiteTexture();
     Vec2 uv[4];
     if (quad.texture) {
-        if (device_->wouldReplace(*quad.texture)) device_->flushAll();
         int w = 0, h = 0;
         texture = device_->textureFor(*quad.texture, w, h);
         if (!texture) return;
@@ -317,7 +315,6 @@ void GlRenderer::drawTriangles(const TexturedTriangles& mesh) {
         Renderer::drawTriangles(mesh);
         return;
     }
-    if (device_->wouldReplace(*mesh.texture)) device_->flushAll();
     int w = 0, h = 0;
     const GLuint texture = device_->textureFor(*mesh.texture, w, h);
     if (!texture) return;
@@ -325,10 +322,8 @@ void GlRenderer::drawTriangles(const TexturedTriangles& mesh) {
     const std::size_t first = vertices_.size();
     const Color4B c = mesh.color;
     for (const MeshVertex& v : mesh.vertices) {
-        const Vec2 p = view_.toPixels(mesh.nodeToWorld.apply(v.local));
-        vertices_.push_back(Vertex{p.x, p.y, std::clamp(v.texturePixel.x / static_cast<float>(w), 0.0f, 1.0f),
-                                   std::clamp(v.texturePixel.y / static_cast<float>(h), 0.0f, 1.0f), c.r, c.g,
-                                   c.b, c.a});
+        const MappedVertex m = mapMeshVertex(v, mesh.nodeToWorld, view_, w, h);
+        vertices_.push_back(Vertex{m.pixel.x, m.pixel.y, m.uv.x, m.uv.y, c.r, c.g, c.b, c.a});
     }
     const std::size_t count = mesh.vertices.size();
     for (std::size_t t = 0; t + 3 <= mesh.indices.size(); t += 3) {

@@ -27,6 +27,8 @@ public:
     GlTextureCache(const GlTextureCache&) = delete;
     GlTextureCache& operator=(const GlTextureCache&) = delete;
 
+    // The largest side GL takes; larger pictures are stored scaled down.
+    int sizeLimit() const { return sizeLimit_; }
     void setSizeLimit(int pixels) { sizeLimit_ = pixels; }
     // True when find() would hand out the stored copy without uploading.
     bool isCurrent(const Texture2D& texture) const;
