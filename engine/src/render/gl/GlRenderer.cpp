@@ -191,18 +191,30 @@ SurfacePtr GlRenderer::readPixels() {
     SurfacePtr frame(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32));
     if (!frame) return nullptr;
     device_->state().bindFramebuffer(canvas_ ? framebuffer_ : hostFramebuffer_);
-    std::vector<std::uint8_t> rows(static_cast<std::size_t>(width_) * height_ * 4);
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    // Straight into the picture (its rows are packed, as GL writes them with a pack alignment of 1):
+    // a kept canvas is read back after every stroke.
+    const std::size_t rowBytes = static_cast<std::size_t>(width_) * 4;
+    if (static_cast<std::size_t>(frame->pitch) != rowBytes) {
+        log("GlRenderer: cannot read the frame back: padded rows");
+        return nullptr;
+    }
+    auto* pixels = static_cast<std::uint8_t*>(frame->pixels);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
         log("GlRenderer: cannot read the frame back: GL error 0x%04x", error);
         return nullptr;
     }
-    // GL reads rows from the bottom of the target; a canvas keeps its top row there.
-    const std::size_t rowBytes = static_cast<std::size_t>(width_) * 4;
-    for (int y = 0; y < height_; ++y) {
-        const int from = canvas_ ? y : height_ - 1 - y;
-        std::memcpy(static_cast<std::uint8_t*>(frame->pixels) + y * frame->pitch,
-                    &rows[static_cast<std::size_t>(from) * rowBytes], rowBytes);
+    // GL reads rows from the bottom of the target; a canvas keeps its top row there, a screen's
+    // rows are turned over.
+    if (!canvas_) {
+        std::vector<std::uint8_t> row(rowBytes);
+        for (int top = 0, bottom = height_ - 1; top < bottom; ++top, --bottom) {
+            std::uint8_t* a = pixels + static_cast<std::size_t>(top) * rowBytes;
+            std::uint8_t* b = pixels + static_cast<std::size_t>(bottom) * rowBytes;
+            std::memcpy(row.data(), a, rowBytes);
+            std::memcpy(a, b, rowBytes);
+            std::memcpy(b, row.data(), rowBytes);
+        }
     }
     return frame;
 }
