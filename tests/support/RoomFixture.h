@@ -4,9 +4,9 @@
 // an animal, and fingers placed where a child would put them: on a node, or along a path in window
 // points.
 
+#include "GameHarnessTest.h"
 #include "TempFolder.h"
 #include "app/GameState.h"
-#include "app/MessageBridge.h"
 #include "toolkit/AISNavigation.h"
 
 #include <engine/base/Director.h>
@@ -33,29 +33,15 @@ inline std::string animalName(int animal) {
     return animal >= 1 && animal <= 4 ? kNames[animal - 1] : "NoAnimal";
 }
 
-class RoomFixture : public ::testing::Test {
+class RoomFixture : public GameHarnessTest {
 protected:
-    void SetUp() override {
-        restoreGameStateAtLoad();
-        MessageBridge::removeAll();
-        engine::Harness::Options options;
-        options.assetFolder = QUILLAMORE_GENERATED_ASSETS;
-        harness_ = std::make_unique<engine::Harness>(options);
-    }
-    void TearDown() override {
-        MessageBridge::removeAll();
-        harness_.reset();
-        restoreGameStateAtLoad();
-    }
-
-    engine::Harness& harness() { return *harness_; }
+    void SetUp() override { startHarness(QUILLAMORE_GENERATED_ASSETS); }
 
     // The run starts again over a copy of the generated art (as links) in which some files are
     // damaged (their text replaced by a cut-off frame list) and some are missing.
     void restartWithBadArt(std::initializer_list<const char*> damaged,
                            std::initializer_list<const char*> missing) {
         namespace fs = std::filesystem;
-        harness_.reset();
         for (const auto& entry : fs::directory_iterator(QUILLAMORE_GENERATED_ASSETS))
             fs::create_symlink(entry.path(), badArt_.path() / entry.path().filename());
         for (const char* name : damaged) {
@@ -63,11 +49,7 @@ protected:
             badArt_.write(name, "<plist><dict><key>frames");
         }
         for (const char* name : missing) fs::remove(badArt_.path() / name);
-        restoreGameStateAtLoad();
-        MessageBridge::removeAll();
-        engine::Harness::Options options;
-        options.assetFolder = badArt_.path().string();
-        harness_ = std::make_unique<engine::Harness>(options);
+        startHarness(badArt_.path().string());
     }
 
     // The room shown for the animal, after its first frame.
@@ -85,10 +67,6 @@ protected:
         for (engine::Node* child : scene->getChildren())
             if (auto* layer = dynamic_cast<Layer*>(child)) return layer;
         return nullptr;
-    }
-    std::string runningClass() const {
-        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        return scene ? scene->layerClassName() : std::string();
     }
 
     // Window points (320 x 480) to the design space the harness takes (768 x 1024).
@@ -176,7 +154,6 @@ protected:
         return off;
     }
 
-    std::unique_ptr<engine::Harness> harness_;
     test_support::TempFolder badArt_;
 };
 

@@ -60,8 +60,7 @@ TEST_F(BathroomTest, TheHostsBackMessageMidDragLeavesNoLoopAndNoTimerBehind) {
     move(windowPoint(room->animal().body()));
     harness().advance(0.5f);  // the voice cue and the first puff are due
     ASSERT_TRUE(room->progress().sprayRunning);
-    MessageBridge::receive(R"({"calling_method_name":"ChangeLabelSelector"})");
-    harness().step(2);
+    sendHostBack();
     ASSERT_EQ(runningClass(), "levelscreen");
     harness().events().clear();
     up({160, 240});
@@ -74,8 +73,7 @@ TEST_F(BathroomTest, TheHostsBackMessageMidDragLeavesNoLoopAndNoTimerBehind) {
     down(buttonOf(kSponge));
     moveAlong({buttonOf(kSponge), {160, 240}});
     ASSERT_EQ(loopsPlaying(), std::vector<std::string>{"scrub.m4a"});
-    MessageBridge::receive(R"({"calling_method_name":"ChangeLabelSelector"})");
-    harness().step(2);
+    sendHostBack();
     EXPECT_EQ(runningClass(), "levelscreen");
     EXPECT_TRUE(loopsPlaying().empty());
     up({160, 240});
@@ -131,7 +129,7 @@ protected:
 
 TEST_F(BathroomDamagedArtTest, BrokenParticlesAndMissingPicturesLeaveEveryTaskPlayable) {
     restartWithBadArt({"make_dry_particle.plist", "Showerprtcl3iphone.plist"},
-                   {"BUBBLES.png", "Spnch Dust (4).png"});
+                      {"BUBBLES.png", "Spnch Dust (4).png"});
     enterBathroom(1);
     ASSERT_NE(room, nullptr);
     // A broken particle file gives an empty system that still follows the tool.

@@ -216,8 +216,7 @@ TEST_F(BedroomTest, TheBackKeyAndTheHostsBackMessageMidDragLeaveNothingLooping) 
     EXPECT_EQ(runningClass(), "badroomview");
     EXPECT_EQ(room->tool(), bedroom::kCloseUpBrush);
 
-    MessageBridge::receive(R"({"calling_method_name":"ChangeLabelSelector"})");
-    harness().step(2);
+    sendHostBack();
     EXPECT_EQ(runningClass(), "levelscreen");
     const auto lines = audio();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "audio\tstopall"), lines.end());

@@ -95,8 +95,7 @@ TEST_F(HospitalTest, TheBackKeyKeepsTheRoomAndTheHostsBackMessageLeavesNoTimerOr
     EXPECT_TRUE(room->inDropperMode());
     // The second drop arms the burst, the dropper's return and the touches' return; then the room goes.
     tapOn(room->toolHeld(kDropper));
-    MessageBridge::receive(R"({"calling_method_name":"ChangeLabelSelector"})");
-    harness().step(2);
+    sendHostBack();
     ASSERT_EQ(runningClass(), "levelscreen");
     harness().events().clear();
     harness().advance(2);
@@ -111,8 +110,7 @@ TEST_F(HospitalTest, TheBackKeyKeepsTheRoomAndTheHostsBackMessageLeavesNoTimerOr
     moveAlong({buttonOf(kCotton), wound});
     ASSERT_EQ(effectCount("Cotton.m4a"), 1);
     harness().events().clear();
-    MessageBridge::receive(R"({"calling_method_name":"ChangeLabelSelector"})");
-    harness().step(2);
+    sendHostBack();
     const auto lines = audio();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
         return line == "audio\tstopall" || line.rfind("audio\tstop\t", 0) == 0;

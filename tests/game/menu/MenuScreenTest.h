@@ -2,18 +2,10 @@
 // What the menu screens' tests share: a headless harness over pictures of chosen sizes, the game
 // state back at its load values around each test, and small look-ups in recorded event lines.
 
+#include "GameHarnessTest.h"
 #include "MenuTestAssets.h"
-#include "app/GameState.h"
-#include "app/MessageBridge.h"
-
-#include <engine/base/Director.h>
-#include <engine/scene/Scene.h>
-#include <engine/testing/Harness.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,35 +23,13 @@ inline std::size_t countMentioning(const Lines& lines, const std::string& text) 
     }));
 }
 
-class MenuScreenTest : public ::testing::Test {
+class MenuScreenTest : public GameHarnessTest {
 protected:
     explicit MenuScreenTest(const std::vector<TestPicture>& pictures) : assets_(pictures) {}
 
-    void SetUp() override {
-        restoreGameStateAtLoad();
-        MessageBridge::removeAll();
-        engine::Harness::Options options;
-        options.assetFolder = assets_.folder();
-        harness_ = std::make_unique<engine::Harness>(options);
-    }
-    void TearDown() override {
-        MessageBridge::removeAll();
-        harness_.reset();
-        restoreGameStateAtLoad();
-    }
-
-    engine::Harness& harness() { return *harness_; }
-    std::string runningClass() const {
-        return engine::Director::getInstance()->getRunningScene()->layerClassName();
-    }
-    // The host's "one screen back" message, and the frames it takes to arrive and act.
-    void sendHostBack() {
-        MessageBridge::receive(R"({"calling_method_name":"ChangeLabelSelector"})");
-        harness().step(2);
-    }
+    void SetUp() override { startHarness(assets_.folder()); }
 
     MenuTestAssets assets_;
-    std::unique_ptr<engine::Harness> harness_;
 };
 
 }  // namespace quillamore::testing
