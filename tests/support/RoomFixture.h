@@ -7,6 +7,8 @@
 #include "GameHarnessTest.h"
 #include "TempFolder.h"
 #include "app/GameState.h"
+#include "room/RoomGeometry.h"
+#include "room/RoomLayer.h"
 #include "toolkit/AISNavigation.h"
 
 #include <engine/base/Director.h>
@@ -78,6 +80,13 @@ protected:
     static engine::Vec2 windowPoint(const engine::Node* node) {
         const engine::Node* parent = node->getParent();
         return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+    }
+
+    // A frame button's window point: its design offset from the window centre.
+    static engine::Vec2 frameButton(engine::Vec2 offset, const RoomLayer* room) {
+        const DesignSpace& space = room->designSpace();
+        return {space.window.width / 2 + offset.x * space.scaleX,
+                space.window.height / 2 + offset.y * space.scaleY};
     }
 
     static engine::Rect windowBoxOf(const engine::Node* node) {
@@ -155,6 +164,31 @@ protected:
     }
 
     test_support::TempFolder badArt_;
+};
+
+// One room's tests: the room entered last, and points on it planned through its design space.
+template <class Room>
+class RoomTestOf : public RoomFixture {
+protected:
+    Room* room = nullptr;
+
+    Room* enterRoom(int animal) { return room = enter<Room>(animal); }
+
+    float sx() const { return room->designSpace().scaleX; }
+    float sy() const { return room->designSpace().scaleY; }
+    engine::Vec2 buttonOf(int tool) const { return windowPoint(room->toolButton(tool)); }
+    using RoomFixture::frameButton;
+    engine::Vec2 frameButton(engine::Vec2 offset) const { return frameButton(offset, room); }
+    // The finger point at which a tool's reach, centred that far from the finger in design units, is
+    // centred on the node.
+    engine::Vec2 fingerFor(const engine::Node* node, float reachCentreX, float reachCentreY) const {
+        const engine::Vec2 at = windowPoint(node);
+        return {at.x - reachCentreX * sx(), at.y - reachCentreY * sy()};
+    }
+    // The same for a reach placed around the finger.
+    engine::Vec2 fingerFor(const engine::Node* node, Reach reach) const {
+        return fingerFor(node, reach.dx + reach.width / 2, reach.dy + reach.height / 2);
+    }
 };
 
 }  // namespace quillamore::testing

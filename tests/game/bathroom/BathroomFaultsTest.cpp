@@ -85,8 +85,7 @@ TEST_F(BathroomTest, TheLanguagePopupOpenedMidDragLetsTheDragEndAndItsChoiceLeav
     down(buttonOf(kLaser));
     moveAlong({buttonOf(kLaser), {200, 200}});
     ASSERT_EQ(loopsPlaying(), std::vector<std::string>{"Trimmer Pick Up.m4a"});
-    const engine::Vec2 language = kRoom.frame.language;
-    const engine::Vec2 button{160 + language.x * sx(), 240 + language.y * sy()};
+    const engine::Vec2 button = frameButton(kRoom.frame.language);
     harness().touchDown(design(button).x, design(button).y, 1);
     harness().step();
     harness().touchUp(design(button).x, design(button).y, 1);

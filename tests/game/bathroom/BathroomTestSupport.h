@@ -16,22 +16,11 @@
 
 namespace quillamore::testing {
 
-class BathroomTest : public RoomFixture {
+class BathroomTest : public RoomTestOf<bathroom> {
 protected:
-    bathroom* room = nullptr;
+    bathroom* enterBathroom(int animal) { return enterRoom(animal); }
 
-    bathroom* enterBathroom(int animal) { return room = enter<bathroom>(animal); }
-
-    float sx() const { return room->designSpace().scaleX; }
-    float sy() const { return room->designSpace().scaleY; }
     int placed() const { return bathroom_tables::placedBubbles(char_selected); }
-    engine::Vec2 buttonOf(int tool) const { return windowPoint(room->toolButton(tool)); }
-    // The finger point at which the reach (placed around the finger in design units) is centred on
-    // the node.
-    engine::Vec2 fingerFor(const engine::Node* node, Reach reach) const {
-        const engine::Vec2 at = windowPoint(node);
-        return {at.x - (reach.dx + reach.width / 2) * sx(), at.y - (reach.dy + reach.height / 2) * sy()};
-    }
     engine::Rect reachAt(engine::Vec2 finger, Reach reach) const {
         return reachAround(finger, reach, room->designSpace());
     }

@@ -149,13 +149,11 @@ TEST_F(BedroomTest, TheOpenSettingsPopupKeepsTheRoomDeafUntilItCloses) {
     move(fingerFor(room->blackDot(5), 40, 60));
     up(fingerFor(room->blackDot(5), 40, 60));
     ASSERT_EQ(effectCount("Single Spray.mp3"), 1);
-    const engine::Vec2 centre{160, 240};
-    const engine::Vec2 settings = bedroom::kRoom.frame.settings;
-    tapAt({centre.x + settings.x * sx(), centre.y + settings.y * sy()});
+    tapAt(frameButton(bedroom::kRoom.frame.settings));
     ASSERT_TRUE(room->roomFrame().isPopupOpen());
     harness().advance(1.0f);
     EXPECT_FALSE(room->isTouchEnabled());
-    tapAt({centre.x, centre.y - 70});  // the popup's close button
+    tapAt({160, 240 - 70});  // the popup's close button
     EXPECT_FALSE(room->roomFrame().isPopupOpen());
     EXPECT_TRUE(room->isTouchEnabled());
 }
@@ -186,8 +184,7 @@ TEST_F(BedroomTest, LeavingMidDragStopsTheLoopingSound) {
     moveAlong({buttonOf(kComb), fingerFor(room->hair(1), 0, 0)});
     ASSERT_EQ(effectCount("comb.m4a"), 1);
     // A second finger on the frame's back-to-rooms button.
-    const engine::Vec2 back = bedroom::kRoom.frame.backToRooms;
-    const engine::Vec2 button{160 + back.x * sx(), 240 + back.y * sy()};
+    const engine::Vec2 button = frameButton(bedroom::kRoom.frame.backToRooms);
     harness().touchDown(design(button).x, design(button).y, 1);
     harness().step();
     harness().touchUp(design(button).x, design(button).y, 1);

@@ -43,12 +43,6 @@ protected:
         harness().step();
         return running<RoomLayer>();
     }
-    // A frame button's window point: its design offset from the window centre.
-    engine::Vec2 frameButton(engine::Vec2 offset, const RoomLayer* room) const {
-        const DesignSpace& space = room->designSpace();
-        return {space.window.width / 2 + offset.x * space.scaleX,
-                space.window.height / 2 + offset.y * space.scaleY};
-    }
     std::vector<std::string> logs() { return harness().events().lines("log"); }
     int logsStarting(const std::string& prefix) {
         int n = 0;
