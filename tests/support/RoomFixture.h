@@ -54,11 +54,12 @@ protected:
         startHarness(badArt_.path().string());
     }
 
-    // The room shown for the animal, after its first frame.
+    // The room shown for the animal, after its first frame; `make` builds the scene where the test
+    // knows the room only as a RoomLayer.
     template <class Room>
-    Room* enter(int animal) {
+    Room* enter(int animal, engine::Scene* (*make)() = &Room::scene) {
         char_selected = animal;
-        AISNavigation::presentView(Room::scene());
+        AISNavigation::presentView(make());
         harness().step();
         return running<Room>();
     }

@@ -37,12 +37,7 @@ const RoomCase kRooms[] = {
 
 class RoomCoreTest : public RoomFixture, public ::testing::WithParamInterface<RoomCase> {
 protected:
-    RoomLayer* enterRoom(int animal) {
-        char_selected = animal;
-        AISNavigation::presentView(GetParam().make());
-        harness().step();
-        return running<RoomLayer>();
-    }
+    RoomLayer* enterRoom(int animal) { return enter<RoomLayer>(animal, GetParam().make); }
     std::vector<std::string> logs() { return harness().events().lines("log"); }
     int logsStarting(const std::string& prefix) {
         int n = 0;
@@ -217,10 +212,7 @@ TEST_F(DamagedArtTest, ADamagedGazeSheetAndAMissingHairLeaveTheBedroomPlayable) 
 TEST_F(DamagedArtTest, ADamagedNeutralSheetStillBuildsEveryRoom) {
     restartWithBadArt({"char2_happy.plist"}, {});
     for (engine::Scene* (*make)() : {&badroomview::scene, &bathroom::scene, &hospitalview::scene}) {
-        char_selected = 2;
-        AISNavigation::presentView(make());
-        harness().step();
-        RoomLayer* room = running<RoomLayer>();
+        RoomLayer* room = enter<RoomLayer>(2, make);
         ASSERT_NE(room, nullptr);
         ASSERT_NE(room->animal().body(), nullptr);
         drag({100, 100}, {{150, 200}, {250, 300}});
