@@ -113,6 +113,13 @@ protected:
             if (line.find(text) != std::string::npos) ++n;
         return n;
     }
+    // Log lines that are exactly the text since the last clear.
+    int logLinesEqual(const std::string& text) {
+        int n = 0;
+        for (const std::string& line : harness().events().lines("log"))
+            if (line == "log\t" + text) ++n;
+        return n;
+    }
 
     void down(engine::Vec2 window) {
         harness().touchDown(design(window).x, design(window).y);

@@ -108,8 +108,8 @@ TEST_F(BathroomTest, RinsingPastTheTargetInOneMoveStillCompletesTheShowerOnce) {
     down(buttonOf(kShower));
     move(finger);
     // The count went one short, one on, one past the target within the move.
-    EXPECT_EQ(logCount("alphabubble== " + std::to_string(placed())), 1);
-    EXPECT_EQ(logCount("alphabubble== " + std::to_string(placed() + 1)), 1);
+    EXPECT_EQ(logLinesEqual("alphabubble== " + std::to_string(placed())), 1);
+    EXPECT_EQ(logLinesEqual("alphabubble== " + std::to_string(placed() + 1)), 1);
     EXPECT_EQ(room->bubble(6)->getOpacity(), 0);
     EXPECT_EQ(room->bubble(7)->getOpacity(), 0);
     EXPECT_EQ(bursts(), 1);
@@ -137,7 +137,7 @@ TEST_F(BathroomTest, DustFinishedOnAnEarlierVisitStaysGoneWhereverTheSpongeScrub
     for (int i = 1; i <= kDustCount; ++i) EXPECT_EQ(room->dustSpot(i)->getOpacity(), 0) << "dust " << i;
     EXPECT_EQ(bursts(), 0);
     EXPECT_EQ(bathroomingry[kSpongeElement], 1);
-    EXPECT_GT(logCount("abcnjafkzdlfl"), 0);  // the sponge did reach them
+    EXPECT_GT(logLinesEqual("abcnjafkzdlfl"), 0);  // the sponge did reach them
 }
 
 TEST_F(BathroomTest, TheFoamComesBackOverRinsedBubblesAndIsRinsedAgain) {

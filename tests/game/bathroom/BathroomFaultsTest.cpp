@@ -116,15 +116,7 @@ TEST_F(BathroomTest, TheLanguagePopupOpenedMidDragLetsTheDragEndAndItsChoiceLeav
 }
 
 // The bathroom over art with some files damaged or missing.
-class BathroomDamagedArtTest : public BathroomTest {
-protected:
-    int logsNaming(const std::string& file) {
-        int n = 0;
-        for (const std::string& line : harness().events().lines("log"))
-            if (line.find(file) != std::string::npos) ++n;
-        return n;
-    }
-};
+using BathroomDamagedArtTest = BathroomTest;
 
 TEST_F(BathroomDamagedArtTest, BrokenParticlesAndMissingPicturesLeaveEveryTaskPlayable) {
     restartWithBadArt({"make_dry_particle.plist", "Showerprtcl3iphone.plist"},
@@ -145,9 +137,9 @@ TEST_F(BathroomDamagedArtTest, BrokenParticlesAndMissingPicturesLeaveEveryTaskPl
     EXPECT_EQ(bathroomingry[kCombElement], 1);
     EXPECT_EQ(bathroomingry[kLaserElement], 1);
     // Each broken file is reported once, however often the room uses it.
-    EXPECT_EQ(logsNaming("make_dry_particle.plist"), 1);
-    EXPECT_EQ(logsNaming("BUBBLES.png"), 1);
-    EXPECT_EQ(logsNaming("Spnch Dust (4).png"), 1);
+    EXPECT_EQ(logCount("make_dry_particle.plist"), 1);
+    EXPECT_EQ(logCount("BUBBLES.png"), 1);
+    EXPECT_EQ(logCount("Spnch Dust (4).png"), 1);
 }
 
 }  // namespace

@@ -98,12 +98,6 @@ protected:
     }
 
     // --- what the room shows and says
-    int logCount(const std::string& text) {
-        int n = 0;
-        for (const std::string& line : harness().events().lines("log"))
-            if (line == "log\t" + text) ++n;
-        return n;
-    }
     int bursts() { return effectCount("Partical.m4a"); }
     // Looping effects still playing.
     std::vector<std::string> loopsPlaying() {

@@ -202,9 +202,7 @@ TEST_F(DamagedArtTest, ADamagedGazeSheetAndAMissingHairLeaveTheBedroomPlayable) 
     drag(windowPoint(room->toolButton(bedroom::kComb)), path);
     EXPECT_EQ(badroomingry[bedroom::kComb], 1);
     // The damaged sheet is reported when the gaze first needs it, not at every move.
-    int reports = 0;
-    for (const std::string& line : harness().events().lines("log"))
-        if (line.find("loockingaround") != std::string::npos) ++reports;
+    const int reports = logCount("loockingaround");
     EXPECT_GE(reports, 1);
     EXPECT_LE(reports, 2);
 }
