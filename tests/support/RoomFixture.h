@@ -13,6 +13,7 @@
 
 #include <engine/base/Director.h>
 #include <engine/base/Geometry.h>
+#include <engine/base/HostInput.h>
 #include <engine/scene/Node.h>
 #include <engine/scene/Scene.h>
 #include <engine/testing/Harness.h>
@@ -121,16 +122,24 @@ protected:
         return n;
     }
 
-    void down(engine::Vec2 window) {
-        harness().touchDown(design(window).x, design(window).y);
+    // Each a frame; `finger` 1 is a second finger on the screen.
+    void down(engine::Vec2 window, int finger = 0) {
+        harness().touchDown(design(window).x, design(window).y, finger);
         harness().step();
     }
-    void move(engine::Vec2 window) {
-        harness().touchMove(design(window).x, design(window).y);
+    void move(engine::Vec2 window, int finger = 0) {
+        harness().touchMove(design(window).x, design(window).y, finger);
         harness().step();
     }
-    void up(engine::Vec2 window) {
-        harness().touchUp(design(window).x, design(window).y);
+    void up(engine::Vec2 window, int finger = 0) {
+        harness().touchUp(design(window).x, design(window).y, finger);
+        harness().step();
+    }
+    // The system takes the finger away (a call coming in, say) where it stands.
+    void cancel(engine::Vec2 window) {
+        const engine::Vec2 at = harness().toFramePixels(design(window).x, design(window).y);
+        const int id = 0;
+        engine::host_input::touchesCancel(&id, &at.x, &at.y, 1);
         harness().step();
     }
     void tapAt(engine::Vec2 window) {

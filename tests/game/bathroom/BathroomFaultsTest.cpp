@@ -3,7 +3,6 @@
 
 #include "BathroomTestSupport.h"
 
-#include <engine/base/HostInput.h>
 #include <engine/scene/ParticleSystem.h>
 
 #include <gtest/gtest.h>
@@ -27,10 +26,7 @@ TEST_F(BathroomTest, ASecondFingerIsIgnoredAndACancelledTouchPutsTheShowerBack) 
     EXPECT_NEAR(room->toolHeld(kShower)->getPositionY(), held.y, 0.01f);
     EXPECT_EQ(loopsPlaying(), std::vector<std::string>{"shower.mp3"});
 
-    const engine::Vec2 at = harness().toFramePixels(design(held).x, design(held).y);
-    const int id = 0;
-    engine::host_input::touchesCancel(&id, &at.x, &at.y, 1);
-    harness().step();
+    cancel(held);
     EXPECT_EQ(room->tool(), 0);
     EXPECT_TRUE(room->toolIcon(kShower)->isVisible());
     EXPECT_FALSE(onScreen(room->toolHeld(kShower)));
@@ -86,10 +82,8 @@ TEST_F(BathroomTest, TheLanguagePopupOpenedMidDragLetsTheDragEndAndItsChoiceLeav
     moveAlong({buttonOf(kLaser), {200, 200}});
     ASSERT_EQ(loopsPlaying(), std::vector<std::string>{"Trimmer Pick Up.m4a"});
     const engine::Vec2 button = frameButton(kRoom.frame.language);
-    harness().touchDown(design(button).x, design(button).y, 1);
-    harness().step();
-    harness().touchUp(design(button).x, design(button).y, 1);
-    harness().step();
+    down(button, 1);
+    up(button, 1);
     ASSERT_NE(harness().findByImage("PopUp_Box.png"), nullptr);
     move({210, 200});
     up({210, 200});
@@ -102,10 +96,8 @@ TEST_F(BathroomTest, TheLanguagePopupOpenedMidDragLetsTheDragEndAndItsChoiceLeav
     moveAlong({buttonOf(kSponge), {200, 200}});
     ASSERT_EQ(loopsPlaying(), std::vector<std::string>{"scrub.m4a"});
     // A second finger opens the popup again and chooses French: the game starts again at the main menu.
-    harness().touchDown(design(button).x, design(button).y, 1);
-    harness().step();
-    harness().touchUp(design(button).x, design(button).y, 1);
-    harness().step();
+    down(button, 1);
+    up(button, 1);
     harness().touchDown(380, 740, 1);
     harness().step();
     harness().touchUp(380, 740, 1);

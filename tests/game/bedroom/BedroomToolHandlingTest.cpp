@@ -5,7 +5,6 @@
 #include "BedroomTestSupport.h"
 #include "room/Markers.h"
 
-#include <engine/base/HostInput.h>
 #include <engine/scene/Layer.h>
 
 #include <gtest/gtest.h>
@@ -169,10 +168,7 @@ TEST_F(BedroomTest, ASecondFingerIsIgnoredAndACancelledTouchPutsTheToolBack) {
     EXPECT_EQ(room->tool(), kComb);
     EXPECT_EQ(room->toolHeld(kComb)->getPosition(), engine::Vec2(150, 150));
 
-    const engine::Vec2 at = harness().toFramePixels(design({150, 150}).x, design({150, 150}).y);
-    const int id = 0;
-    engine::host_input::touchesCancel(&id, &at.x, &at.y, 1);
-    harness().step();
+    cancel({150, 150});
     EXPECT_EQ(room->tool(), 0);
     EXPECT_TRUE(room->toolButton(kComb)->isVisible());
     EXPECT_FALSE(onScreen(room->toolHeld(kComb)));
@@ -185,10 +181,9 @@ TEST_F(BedroomTest, LeavingMidDragStopsTheLoopingSound) {
     ASSERT_EQ(effectCount("comb.m4a"), 1);
     // A second finger on the frame's back-to-rooms button.
     const engine::Vec2 button = frameButton(bedroom::kRoom.frame.backToRooms);
-    harness().touchDown(design(button).x, design(button).y, 1);
-    harness().step();
-    harness().touchUp(design(button).x, design(button).y, 1);
-    harness().step(2);
+    down(button, 1);
+    up(button, 1);
+    harness().step();  // the rooms screen replaces the room at the next frame
     EXPECT_EQ(runningClass(), "levelscreen");
     const auto lines = audio();
     EXPECT_NE(std::find_if(lines.begin(), lines.end(),

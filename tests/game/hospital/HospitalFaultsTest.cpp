@@ -5,8 +5,6 @@
 #include "HospitalTestSupport.h"
 #include "app/GameApplication.h"
 
-#include <engine/base/HostInput.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,10 +44,7 @@ TEST_F(HospitalTest, ASecondFingerIsIgnoredAndACancelledTouchDropsTheHeldItem) {
     EXPECT_EQ(room->tool(), kPlucker1);
     EXPECT_EQ(room->pluckedItem(1, 1).grab, 1);
 
-    const engine::Vec2 at = harness().toFramePixels(design(grip).x, design(grip).y);
-    const int id = 0;
-    engine::host_input::touchesCancel(&id, &at.x, &at.y, 1);
-    harness().step();
+    cancel(grip);
     EXPECT_EQ(room->tool(), 0);
     EXPECT_EQ(room->pluckedItem(1, 1).done, 1);
     EXPECT_TRUE(room->toolIcon(kPlucker1)->isVisible());
