@@ -79,10 +79,7 @@ protected:
         return {window.x * 768 / win.width, window.y * 1024 / win.height};
     }
     // Where a node's position lies, in window points.
-    static engine::Vec2 windowPoint(const engine::Node* node) {
-        const engine::Node* parent = node->getParent();
-        return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
-    }
+    static engine::Vec2 windowPoint(const engine::Node* node) { return windowPosition(node); }
 
     // A frame button's window point: its design offset from the window centre.
     static engine::Vec2 frameButton(engine::Vec2 offset, const RoomLayer* room) {
@@ -91,9 +88,6 @@ protected:
                 space.window.height / 2 + offset.y * space.scaleY};
     }
 
-    static engine::Rect windowBoxOf(const engine::Node* node) {
-        return node->getParent()->nodeToWorldTransform().apply(node->boundingBox());
-    }
     static bool onScreen(const engine::Node* node) {
         const engine::Vec2 at = windowPoint(node);
         const engine::Size win = engine::Director::getInstance()->getWinSize();
@@ -173,7 +167,7 @@ protected:
     // The marks whose position lies off the body's box or off the window, by picture.
     static std::vector<std::string> marksOffTheAnimal(const engine::Node* body,
                                                       const std::vector<const engine::Node*>& marks) {
-        const engine::Rect box = body->getParent()->nodeToWorldTransform().apply(body->boundingBox());
+        const engine::Rect box = windowBox(body);
         std::vector<std::string> off;
         for (const engine::Node* mark : marks)
             if (!box.containsPoint(windowPoint(mark)) || !onScreen(mark)) off.push_back(mark->imageName());

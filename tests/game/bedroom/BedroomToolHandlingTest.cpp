@@ -14,8 +14,6 @@ namespace {
 
 using namespace bedroom;
 
-constexpr engine::Vec2 kParked{10000, 10000};
-
 TEST_F(BedroomTest, ATapOnAToolShowsTheMarkersButNoInstructionAndNoVoice) {
     enterBedroom(1);
     const engine::Vec2 waiting = windowPoint(room->instructions().picture(kComb));

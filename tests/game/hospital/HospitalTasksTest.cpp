@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Animals, HospitalTreatmentTest, ::testing::Range(1, 5),
 TEST_P(HospitalTreatmentTest, EveryHurtSitsOnTheAnimalOnScreen) {
     enterHospital(GetParam());
     const engine::Node* body = room->animal().body();
-    const engine::Rect bodyBox = body->getParent()->nodeToWorldTransform().apply(body->boundingBox());
+    const engine::Rect bodyBox = windowBox(body);
     for (int tool = 1; tool <= kToolCount; ++tool)
         for (const engine::Node* hurt : hurtsOf(tool)) {
             EXPECT_TRUE(onScreen(hurt)) << hurt->imageName();

@@ -12,8 +12,6 @@ namespace {
 
 using namespace hospital_tables;
 
-constexpr engine::Vec2 kParked{10000, 10000};
-
 TEST_F(HospitalTest, ADimmedCottonOrBandageTapOnlySendsThePlateAway) {
     for (int tool : {kCotton, kBandage}) {
         SCOPED_TRACE(tool);
