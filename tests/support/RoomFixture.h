@@ -155,6 +155,11 @@ protected:
             }
         }
     }
+    // The finger rubs on the spot: a move every frame, that many, `by` points right and left of it in
+    // turn.
+    void rub(engine::Vec2 at, int moves, float by = 1) {
+        for (int i = 0; i < moves; ++i) move({at.x + (i % 2 == 0 ? by : -by), at.y});
+    }
     // Down at `from` (a tool button, say), then along the points, then up at the last one.
     void drag(engine::Vec2 from, const std::vector<engine::Vec2>& points, float step = 4) {
         down(from);

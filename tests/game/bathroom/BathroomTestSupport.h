@@ -48,7 +48,7 @@ protected:
             for (int i = 1; i <= bathroom_tables::kDustCount && room->progress().dust.finished == 0; ++i) {
                 const engine::Vec2 spot = fingerFor(room->dustSpot(i), bathroom_tables::kSpongeReach);
                 moveAlong({at, spot});
-                for (int rub = 0; rub < 8; ++rub) move({spot.x + (rub % 2 == 0 ? 1.0f : -1.0f), spot.y});
+                rub(spot, 8);
                 at = spot;
             }
         up(at);
@@ -83,10 +83,7 @@ protected:
         up(over);
     }
     // The finger stays (wiggling by a point, so every frame is a move) for that long.
-    void holdAt(engine::Vec2 at, float seconds) {
-        const int frames = static_cast<int>(seconds * 60);
-        for (int f = 0; f < frames; ++f) move({at.x + (f % 2 == 0 ? 0.5f : -0.5f), at.y});
-    }
+    void holdAt(engine::Vec2 at, float seconds) { rub(at, static_cast<int>(seconds * 60), 0.5f); }
 
     // How many dust spots lie under the sponge's square with the finger there.
     int dustUnder(engine::Vec2 finger) const {

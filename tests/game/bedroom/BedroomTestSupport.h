@@ -62,7 +62,7 @@ protected:
         for (int i = 1; i <= bedroom::kWipedDustCount; ++i) {
             const engine::Vec2 spot = fingerFor(room->earDustSpot(i), 0, 220);
             moveAlong({at, spot});
-            for (int rub = 0; rub < 52; ++rub) move({spot.x + (rub % 2 == 0 ? 1.0f : -1.0f), spot.y});
+            rub(spot, 52);
             at = spot;
         }
         up(at);

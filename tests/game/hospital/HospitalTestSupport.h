@@ -87,8 +87,9 @@ protected:
             const engine::Vec2 wound = windowPoint(room->cottonWound(i));
             if (!onScreen(room->cottonWound(i))) continue;
             moveAlong({at, wound});
-            for (int rub = 0; rub < 60 && onScreen(room->cottonWound(i)); ++rub)
-                move(plus(wound, rub % 2 == 0 ? 1.0f : -1.0f, 0));
+            // Not rub(): the wiggle stops as soon as the wound is gone.
+            for (int stroke = 0; stroke < 60 && onScreen(room->cottonWound(i)); ++stroke)
+                move(plus(wound, stroke % 2 == 0 ? 1.0f : -1.0f, 0));
             at = wound;
         }
         up(at);
