@@ -26,6 +26,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace quillamore::testing {
@@ -34,6 +35,14 @@ namespace quillamore::testing {
 inline std::string animalName(int animal) {
     static const char* const kNames[] = {"Cat", "Cow", "Dog", "Hippo"};
     return animal >= 1 && animal <= 4 ? kNames[animal - 1] : "NoAnimal";
+}
+// The case names of a suite over the animals, and of one over (animal, task) pairs: "Cow", "CowComb".
+inline std::string animalCaseName(const ::testing::TestParamInfo<int>& info) {
+    return animalName(info.param);
+}
+template <class Task>
+std::string animalAndTaskCaseName(const ::testing::TestParamInfo<std::tuple<int, Task>>& info) {
+    return animalName(std::get<0>(info.param)) + std::get<1>(info.param).name;
 }
 
 class RoomFixture : public GameHarnessTest {
