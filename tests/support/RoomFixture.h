@@ -24,7 +24,6 @@
 #include <cmath>
 #include <filesystem>
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
