@@ -1,9 +1,8 @@
 #include "CaseName.h"
 #include "Options.h"
+#include "ScopedEnv.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace quillamore::runner {
 namespace {
@@ -26,15 +25,8 @@ TEST(OptionsTest, EveryOptionTakesItsValue) {
 }
 
 TEST(OptionsTest, DefaultsAreTheWindowTheBuildsArtAndTheUsersDataFolder) {
-    const char* saved = std::getenv("XDG_DATA_HOME");
-    const std::string restore = saved ? saved : "";
-    ::setenv("XDG_DATA_HOME", "/xdg", 1);
+    const ScopedEnv xdg("XDG_DATA_HOME", "/xdg");
     const OptionsResult result = parseOptions({});
-    if (saved)
-        ::setenv("XDG_DATA_HOME", restore.c_str(), 1);
-    else
-        ::unsetenv("XDG_DATA_HOME");
-
     ASSERT_TRUE(result.ok());
     const Options& o = result.options;
     EXPECT_FALSE(o.headless);

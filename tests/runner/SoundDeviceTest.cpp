@@ -1,3 +1,4 @@
+#include "ScopedEnv.h"
 #include "SoundDevice.h"
 #include "TempFolder.h"
 
@@ -5,7 +6,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 
 namespace quillamore::runner {
 namespace {
@@ -13,9 +13,7 @@ namespace {
 using test_support::TempFolder;
 
 TEST(SoundDeviceTest, ASoundServerOrAPlaybackDeviceCountsAndNothingElse) {
-    const char* pulse = std::getenv("PULSE_SERVER");
-    const std::optional<std::string> saved = pulse ? std::optional<std::string>(pulse) : std::nullopt;
-    ::unsetenv("PULSE_SERVER");
+    const ScopedEnv noServer("PULSE_SERVER");
 
     TempFolder folder;
     const std::filesystem::path runtime = folder.path() / "run", devices = folder.path() / "snd";
@@ -37,11 +35,6 @@ TEST(SoundDeviceTest, ASoundServerOrAPlaybackDeviceCountsAndNothingElse) {
     std::filesystem::remove(runtime / "pulse/native");
     ::setenv("PULSE_SERVER", "tcp:sound.example", 1);
     EXPECT_TRUE(soundDeviceAvailable("", devices));
-
-    if (saved)
-        ::setenv("PULSE_SERVER", saved->c_str(), 1);
-    else
-        ::unsetenv("PULSE_SERVER");
 }
 
 }  // namespace

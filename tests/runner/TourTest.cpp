@@ -1,4 +1,5 @@
 #include "Runner.h"
+#include "ScopedEnv.h"
 #include "TempFolder.h"
 
 #include <engine/services/Log.h>
@@ -7,7 +8,6 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -17,9 +17,7 @@ namespace {
 // Tour runs leave no trail of folders: each says where its shots are, and it is the same folder.
 TEST(TourTest, EveryRunWritesIntoTheSameFolderAndSaysWhere) {
     test_support::TempFolder temp;
-    const char* saved = std::getenv("TMPDIR");
-    const std::string restore = saved ? saved : "";
-    ::setenv("TMPDIR", temp.path().c_str(), 1);
+    const ScopedEnv tmpdir("TMPDIR", temp.path().string());
     engine::setLogToStandardError(false);
 
     Options options;
@@ -38,10 +36,6 @@ TEST(TourTest, EveryRunWritesIntoTheSameFolderAndSaysWhere) {
     EXPECT_EQ(entries, 2u);  // the data folder and the tour's
 
     engine::setLogToStandardError(true);
-    if (saved)
-        ::setenv("TMPDIR", restore.c_str(), 1);
-    else
-        ::unsetenv("TMPDIR");
 }
 
 }  // namespace

@@ -4,13 +4,16 @@
 // an animal, and fingers placed where a child would put them: on a node, or along a path in window
 // points.
 
+#include "GameHarnessTest.h"
 #include "TempFolder.h"
 #include "app/GameState.h"
-#include "app/MessageBridge.h"
+#include "room/RoomGeometry.h"
+#include "room/RoomLayer.h"
 #include "toolkit/AISNavigation.h"
 
 #include <engine/base/Director.h>
 #include <engine/base/Geometry.h>
+#include <engine/base/HostInput.h>
 #include <engine/scene/Node.h>
 #include <engine/scene/Scene.h>
 #include <engine/testing/Harness.h>
@@ -21,8 +24,8 @@
 #include <cmath>
 #include <filesystem>
 #include <initializer_list>
-#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace quillamore::testing {
@@ -32,30 +35,24 @@ inline std::string animalName(int animal) {
     static const char* const kNames[] = {"Cat", "Cow", "Dog", "Hippo"};
     return animal >= 1 && animal <= 4 ? kNames[animal - 1] : "NoAnimal";
 }
+// The case names of a suite over the animals, and of one over (animal, task) pairs: "Cow", "CowComb".
+inline std::string animalCaseName(const ::testing::TestParamInfo<int>& info) {
+    return animalName(info.param);
+}
+template <class Task>
+std::string animalAndTaskCaseName(const ::testing::TestParamInfo<std::tuple<int, Task>>& info) {
+    return animalName(std::get<0>(info.param)) + std::get<1>(info.param).name;
+}
 
-class RoomFixture : public ::testing::Test {
+class RoomFixture : public GameHarnessTest {
 protected:
-    void SetUp() override {
-        restoreGameStateAtLoad();
-        MessageBridge::removeAll();
-        engine::Harness::Options options;
-        options.assetFolder = QUILLAMORE_GENERATED_ASSETS;
-        harness_ = std::make_unique<engine::Harness>(options);
-    }
-    void TearDown() override {
-        MessageBridge::removeAll();
-        harness_.reset();
-        restoreGameStateAtLoad();
-    }
-
-    engine::Harness& harness() { return *harness_; }
+    void SetUp() override { startHarness(QUILLAMORE_GENERATED_ASSETS); }
 
     // The run starts again over a copy of the generated art (as links) in which some files are
     // damaged (their text replaced by a cut-off frame list) and some are missing.
     void restartWithBadArt(std::initializer_list<const char*> damaged,
                            std::initializer_list<const char*> missing) {
         namespace fs = std::filesystem;
-        harness_.reset();
         for (const auto& entry : fs::directory_iterator(QUILLAMORE_GENERATED_ASSETS))
             fs::create_symlink(entry.path(), badArt_.path() / entry.path().filename());
         for (const char* name : damaged) {
@@ -63,18 +60,15 @@ protected:
             badArt_.write(name, "<plist><dict><key>frames");
         }
         for (const char* name : missing) fs::remove(badArt_.path() / name);
-        restoreGameStateAtLoad();
-        MessageBridge::removeAll();
-        engine::Harness::Options options;
-        options.assetFolder = badArt_.path().string();
-        harness_ = std::make_unique<engine::Harness>(options);
+        startHarness(badArt_.path().string());
     }
 
-    // The room shown for the animal, after its first frame.
+    // The room shown for the animal, after its first frame; `make` builds the scene where the test
+    // knows the room only as a RoomLayer.
     template <class Room>
-    Room* enter(int animal) {
+    Room* enter(int animal, engine::Scene* (*make)() = &Room::scene) {
         char_selected = animal;
-        AISNavigation::presentView(Room::scene());
+        AISNavigation::presentView(make());
         harness().step();
         return running<Room>();
     }
@@ -86,10 +80,6 @@ protected:
             if (auto* layer = dynamic_cast<Layer*>(child)) return layer;
         return nullptr;
     }
-    std::string runningClass() const {
-        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        return scene ? scene->layerClassName() : std::string();
-    }
 
     // Window points (320 x 480) to the design space the harness takes (768 x 1024).
     static engine::Vec2 design(engine::Vec2 window) {
@@ -97,14 +87,15 @@ protected:
         return {window.x * 768 / win.width, window.y * 1024 / win.height};
     }
     // Where a node's position lies, in window points.
-    static engine::Vec2 windowPoint(const engine::Node* node) {
-        const engine::Node* parent = node->getParent();
-        return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+    static engine::Vec2 windowPoint(const engine::Node* node) { return windowPosition(node); }
+
+    // A frame button's window point: its design offset from the window centre.
+    static engine::Vec2 frameButton(engine::Vec2 offset, const RoomLayer* room) {
+        const DesignSpace& space = room->designSpace();
+        return {space.window.width / 2 + offset.x * space.scaleX,
+                space.window.height / 2 + offset.y * space.scaleY};
     }
 
-    static engine::Rect windowBoxOf(const engine::Node* node) {
-        return node->getParent()->nodeToWorldTransform().apply(node->boundingBox());
-    }
     static bool onScreen(const engine::Node* node) {
         const engine::Vec2 at = windowPoint(node);
         const engine::Size win = engine::Director::getInstance()->getWinSize();
@@ -125,17 +116,32 @@ protected:
             if (line.find(text) != std::string::npos) ++n;
         return n;
     }
+    // Log lines that are exactly the text since the last clear.
+    int logLinesEqual(const std::string& text) {
+        int n = 0;
+        for (const std::string& line : harness().events().lines("log"))
+            if (line == "log\t" + text) ++n;
+        return n;
+    }
 
-    void down(engine::Vec2 window) {
-        harness().touchDown(design(window).x, design(window).y);
+    // Each a frame; `finger` 1 is a second finger on the screen.
+    void down(engine::Vec2 window, int finger = 0) {
+        harness().touchDown(design(window).x, design(window).y, finger);
         harness().step();
     }
-    void move(engine::Vec2 window) {
-        harness().touchMove(design(window).x, design(window).y);
+    void move(engine::Vec2 window, int finger = 0) {
+        harness().touchMove(design(window).x, design(window).y, finger);
         harness().step();
     }
-    void up(engine::Vec2 window) {
-        harness().touchUp(design(window).x, design(window).y);
+    void up(engine::Vec2 window, int finger = 0) {
+        harness().touchUp(design(window).x, design(window).y, finger);
+        harness().step();
+    }
+    // The system takes the finger away (a call coming in, say) where it stands.
+    void cancel(engine::Vec2 window) {
+        const engine::Vec2 at = harness().toFramePixels(design(window).x, design(window).y);
+        const int id = 0;
+        engine::host_input::touchesCancel(&id, &at.x, &at.y, 1);
         harness().step();
     }
     void tapAt(engine::Vec2 window) {
@@ -157,6 +163,11 @@ protected:
             }
         }
     }
+    // The finger rubs on the spot: a move every frame, that many, `by` points right and left of it in
+    // turn.
+    void rub(engine::Vec2 at, int moves, float by = 1) {
+        for (int i = 0; i < moves; ++i) move({at.x + (i % 2 == 0 ? by : -by), at.y});
+    }
     // Down at `from` (a tool button, say), then along the points, then up at the last one.
     void drag(engine::Vec2 from, const std::vector<engine::Vec2>& points, float step = 4) {
         down(from);
@@ -169,15 +180,39 @@ protected:
     // The marks whose position lies off the body's box or off the window, by picture.
     static std::vector<std::string> marksOffTheAnimal(const engine::Node* body,
                                                       const std::vector<const engine::Node*>& marks) {
-        const engine::Rect box = body->getParent()->nodeToWorldTransform().apply(body->boundingBox());
+        const engine::Rect box = windowBox(body);
         std::vector<std::string> off;
         for (const engine::Node* mark : marks)
             if (!box.containsPoint(windowPoint(mark)) || !onScreen(mark)) off.push_back(mark->imageName());
         return off;
     }
 
-    std::unique_ptr<engine::Harness> harness_;
     test_support::TempFolder badArt_;
+};
+
+// One room's tests: the room entered last, and points on it planned through its design space.
+template <class Room>
+class RoomTestOf : public RoomFixture {
+protected:
+    Room* room = nullptr;
+
+    Room* enterRoom(int animal) { return room = enter<Room>(animal); }
+
+    float sx() const { return room->designSpace().scaleX; }
+    float sy() const { return room->designSpace().scaleY; }
+    engine::Vec2 buttonOf(int tool) const { return windowPoint(room->toolButton(tool)); }
+    using RoomFixture::frameButton;
+    engine::Vec2 frameButton(engine::Vec2 offset) const { return frameButton(offset, room); }
+    // The finger point at which a tool's reach, centred that far from the finger in design units, is
+    // centred on the node.
+    engine::Vec2 fingerFor(const engine::Node* node, float reachCentreX, float reachCentreY) const {
+        const engine::Vec2 at = windowPoint(node);
+        return {at.x - reachCentreX * sx(), at.y - reachCentreY * sy()};
+    }
+    // The same for a reach placed around the finger.
+    engine::Vec2 fingerFor(const engine::Node* node, Reach reach) const {
+        return fingerFor(node, reach.dx + reach.width / 2, reach.dy + reach.height / 2);
+    }
 };
 
 }  // namespace quillamore::testing

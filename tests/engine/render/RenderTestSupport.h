@@ -3,6 +3,7 @@
 // an off-screen renderer of that size, pictures made in code and pixel probes.
 
 #include <engine/base/Director.h>
+#include <engine/render/FrameRenderer.h>
 #include <engine/render/SdlRenderer.h>
 #include <engine/resources/Texture2D.h>
 #include <engine/scene/Scene.h>
@@ -74,12 +75,14 @@ protected:
     }
     void TearDown() override { renderer.reset(); }
 
-    // Draws the running scene over the clear colour and reads the frame back.
-    SurfacePtr drawFrame(Color4B clear = kBlack) {
-        renderer->beginFrame(clear);
-        director->drawScene(*renderer);
-        SurfacePtr frame = renderer->readFrame();
-        renderer->endFrame();
+    // Draws the running scene over the clear colour and reads the frame back: through the software
+    // renderer, or the one given.
+    SurfacePtr drawFrame(Color4B clear = kBlack) { return drawFrame(*renderer, clear); }
+    SurfacePtr drawFrame(FrameRenderer& with, Color4B clear = kBlack) {
+        with.beginFrame(clear);
+        director->drawScene(with);
+        SurfacePtr frame = with.readFrame();
+        with.endFrame();
         return frame;
     }
 

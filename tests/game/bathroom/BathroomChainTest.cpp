@@ -24,8 +24,7 @@ TEST_F(BathroomTest, TheDustFadesOverItsContactsAndTheOneAfterTheLastFinishesIt)
     move(early);
     EXPECT_EQ(room->dustSpot(2)->getOpacity(), 253);
     // 255 down to 1 takes 127 contacts in all.
-    for (int contact = 2; contact <= 127; ++contact)
-        move({rubbed.x + (contact % 2 == 0 ? 1.0f : -1.0f), rubbed.y});
+    rub(rubbed, 127 - 1);  // the first was the one above
     EXPECT_EQ(room->progress().dust.alpha, 1);
     EXPECT_EQ(room->dustSpot(8)->getOpacity(), 1);
     EXPECT_EQ(room->dustSpot(2)->getOpacity(), 253);  // touched once, early
@@ -44,7 +43,7 @@ TEST_F(BathroomTest, TheDustFadesOverItsContactsAndTheOneAfterTheLastFinishesIt)
         EXPECT_FALSE(onScreen(room->bubble(i))) << "bubble " << i;
     EXPECT_TRUE(loopsPlaying().empty());  // the scrub sound stops at once
     // More scrubbing changes nothing.
-    for (int rub = 0; rub < 10; ++rub) move({rubbed.x + (rub % 2 == 0 ? 1.0f : -1.0f), rubbed.y});
+    rub(rubbed, 10);
     EXPECT_EQ(bursts(), 1);
     up(rubbed);
 }
@@ -108,8 +107,8 @@ TEST_F(BathroomTest, RinsingPastTheTargetInOneMoveStillCompletesTheShowerOnce) {
     down(buttonOf(kShower));
     move(finger);
     // The count went one short, one on, one past the target within the move.
-    EXPECT_EQ(logCount("alphabubble== " + std::to_string(placed())), 1);
-    EXPECT_EQ(logCount("alphabubble== " + std::to_string(placed() + 1)), 1);
+    EXPECT_EQ(logLinesEqual("alphabubble== " + std::to_string(placed())), 1);
+    EXPECT_EQ(logLinesEqual("alphabubble== " + std::to_string(placed() + 1)), 1);
     EXPECT_EQ(room->bubble(6)->getOpacity(), 0);
     EXPECT_EQ(room->bubble(7)->getOpacity(), 0);
     EXPECT_EQ(bursts(), 1);
@@ -137,7 +136,7 @@ TEST_F(BathroomTest, DustFinishedOnAnEarlierVisitStaysGoneWhereverTheSpongeScrub
     for (int i = 1; i <= kDustCount; ++i) EXPECT_EQ(room->dustSpot(i)->getOpacity(), 0) << "dust " << i;
     EXPECT_EQ(bursts(), 0);
     EXPECT_EQ(bathroomingry[kSpongeElement], 1);
-    EXPECT_GT(logCount("abcnjafkzdlfl"), 0);  // the sponge did reach them
+    EXPECT_GT(logLinesEqual("abcnjafkzdlfl"), 0);  // the sponge did reach them
 }
 
 TEST_F(BathroomTest, TheFoamComesBackOverRinsedBubblesAndIsRinsedAgain) {

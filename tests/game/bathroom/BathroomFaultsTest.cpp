@@ -3,7 +3,6 @@
 
 #include "BathroomTestSupport.h"
 
-#include <engine/base/HostInput.h>
 #include <engine/scene/ParticleSystem.h>
 
 #include <gtest/gtest.h>
@@ -27,10 +26,7 @@ TEST_F(BathroomTest, ASecondFingerIsIgnoredAndACancelledTouchPutsTheShowerBack) 
     EXPECT_NEAR(room->toolHeld(kShower)->getPositionY(), held.y, 0.01f);
     EXPECT_EQ(loopsPlaying(), std::vector<std::string>{"shower.mp3"});
 
-    const engine::Vec2 at = harness().toFramePixels(design(held).x, design(held).y);
-    const int id = 0;
-    engine::host_input::touchesCancel(&id, &at.x, &at.y, 1);
-    harness().step();
+    cancel(held);
     EXPECT_EQ(room->tool(), 0);
     EXPECT_TRUE(room->toolIcon(kShower)->isVisible());
     EXPECT_FALSE(onScreen(room->toolHeld(kShower)));
@@ -60,8 +56,7 @@ TEST_F(BathroomTest, TheHostsBackMessageMidDragLeavesNoLoopAndNoTimerBehind) {
     move(windowPoint(room->animal().body()));
     harness().advance(0.5f);  // the voice cue and the first puff are due
     ASSERT_TRUE(room->progress().sprayRunning);
-    MessageBridge::receive(R"({"calling_method_name":"ChangeLabelSelector"})");
-    harness().step(2);
+    sendHostBack();
     ASSERT_EQ(runningClass(), "levelscreen");
     harness().events().clear();
     up({160, 240});
@@ -74,8 +69,7 @@ TEST_F(BathroomTest, TheHostsBackMessageMidDragLeavesNoLoopAndNoTimerBehind) {
     down(buttonOf(kSponge));
     moveAlong({buttonOf(kSponge), {160, 240}});
     ASSERT_EQ(loopsPlaying(), std::vector<std::string>{"scrub.m4a"});
-    MessageBridge::receive(R"({"calling_method_name":"ChangeLabelSelector"})");
-    harness().step(2);
+    sendHostBack();
     EXPECT_EQ(runningClass(), "levelscreen");
     EXPECT_TRUE(loopsPlaying().empty());
     up({160, 240});
@@ -87,12 +81,9 @@ TEST_F(BathroomTest, TheLanguagePopupOpenedMidDragLetsTheDragEndAndItsChoiceLeav
     down(buttonOf(kLaser));
     moveAlong({buttonOf(kLaser), {200, 200}});
     ASSERT_EQ(loopsPlaying(), std::vector<std::string>{"Trimmer Pick Up.m4a"});
-    const engine::Vec2 language = kRoom.frame.language;
-    const engine::Vec2 button{160 + language.x * sx(), 240 + language.y * sy()};
-    harness().touchDown(design(button).x, design(button).y, 1);
-    harness().step();
-    harness().touchUp(design(button).x, design(button).y, 1);
-    harness().step();
+    const engine::Vec2 button = frameButton(kRoom.frame.language);
+    down(button, 1);
+    up(button, 1);
     ASSERT_NE(harness().findByImage("PopUp_Box.png"), nullptr);
     move({210, 200});
     up({210, 200});
@@ -105,10 +96,8 @@ TEST_F(BathroomTest, TheLanguagePopupOpenedMidDragLetsTheDragEndAndItsChoiceLeav
     moveAlong({buttonOf(kSponge), {200, 200}});
     ASSERT_EQ(loopsPlaying(), std::vector<std::string>{"scrub.m4a"});
     // A second finger opens the popup again and chooses French: the game starts again at the main menu.
-    harness().touchDown(design(button).x, design(button).y, 1);
-    harness().step();
-    harness().touchUp(design(button).x, design(button).y, 1);
-    harness().step();
+    down(button, 1);
+    up(button, 1);
     harness().touchDown(380, 740, 1);
     harness().step();
     harness().touchUp(380, 740, 1);
@@ -119,19 +108,11 @@ TEST_F(BathroomTest, TheLanguagePopupOpenedMidDragLetsTheDragEndAndItsChoiceLeav
 }
 
 // The bathroom over art with some files damaged or missing.
-class BathroomDamagedArtTest : public BathroomTest {
-protected:
-    int logsNaming(const std::string& file) {
-        int n = 0;
-        for (const std::string& line : harness().events().lines("log"))
-            if (line.find(file) != std::string::npos) ++n;
-        return n;
-    }
-};
+using BathroomDamagedArtTest = BathroomTest;
 
 TEST_F(BathroomDamagedArtTest, BrokenParticlesAndMissingPicturesLeaveEveryTaskPlayable) {
     restartWithBadArt({"make_dry_particle.plist", "Showerprtcl3iphone.plist"},
-                   {"BUBBLES.png", "Spnch Dust (4).png"});
+                      {"BUBBLES.png", "Spnch Dust (4).png"});
     enterBathroom(1);
     ASSERT_NE(room, nullptr);
     // A broken particle file gives an empty system that still follows the tool.
@@ -148,9 +129,9 @@ TEST_F(BathroomDamagedArtTest, BrokenParticlesAndMissingPicturesLeaveEveryTaskPl
     EXPECT_EQ(bathroomingry[kCombElement], 1);
     EXPECT_EQ(bathroomingry[kLaserElement], 1);
     // Each broken file is reported once, however often the room uses it.
-    EXPECT_EQ(logsNaming("make_dry_particle.plist"), 1);
-    EXPECT_EQ(logsNaming("BUBBLES.png"), 1);
-    EXPECT_EQ(logsNaming("Spnch Dust (4).png"), 1);
+    EXPECT_EQ(logCount("make_dry_particle.plist"), 1);
+    EXPECT_EQ(logCount("BUBBLES.png"), 1);
+    EXPECT_EQ(logCount("Spnch Dust (4).png"), 1);
 }
 
 }  // namespace

@@ -161,12 +161,9 @@ TEST_P(BathroomTaskTest, CompletesThroughADragAndStaysDoneUntilANewAnimal) {
     }
 }
 
-std::string caseName(const ::testing::TestParamInfo<std::tuple<int, TaskCase>>& info) {
-    return animalName(std::get<0>(info.param)) + std::get<1>(info.param).name;
-}
-
 INSTANTIATE_TEST_SUITE_P(AnimalsAndTasks, BathroomTaskTest,
-                         ::testing::Combine(::testing::Range(1, 5), ::testing::ValuesIn(kTasks)), caseName);
+                         ::testing::Combine(::testing::Range(1, 5), ::testing::ValuesIn(kTasks)),
+                         animalAndTaskCaseName<TaskCase>);
 
 }  // namespace
 }  // namespace quillamore::testing

@@ -16,22 +16,11 @@
 
 namespace quillamore::testing {
 
-class BathroomTest : public RoomFixture {
+class BathroomTest : public RoomTestOf<bathroom> {
 protected:
-    bathroom* room = nullptr;
+    bathroom* enterBathroom(int animal) { return enterRoom(animal); }
 
-    bathroom* enterBathroom(int animal) { return room = enter<bathroom>(animal); }
-
-    float sx() const { return room->designSpace().scaleX; }
-    float sy() const { return room->designSpace().scaleY; }
     int placed() const { return bathroom_tables::placedBubbles(char_selected); }
-    engine::Vec2 buttonOf(int tool) const { return windowPoint(room->toolButton(tool)); }
-    // The finger point at which the reach (placed around the finger in design units) is centred on
-    // the node.
-    engine::Vec2 fingerFor(const engine::Node* node, Reach reach) const {
-        const engine::Vec2 at = windowPoint(node);
-        return {at.x - (reach.dx + reach.width / 2) * sx(), at.y - (reach.dy + reach.height / 2) * sy()};
-    }
     engine::Rect reachAt(engine::Vec2 finger, Reach reach) const {
         return reachAround(finger, reach, room->designSpace());
     }
@@ -59,7 +48,7 @@ protected:
             for (int i = 1; i <= bathroom_tables::kDustCount && room->progress().dust.finished == 0; ++i) {
                 const engine::Vec2 spot = fingerFor(room->dustSpot(i), bathroom_tables::kSpongeReach);
                 moveAlong({at, spot});
-                for (int rub = 0; rub < 8; ++rub) move({spot.x + (rub % 2 == 0 ? 1.0f : -1.0f), spot.y});
+                rub(spot, 8);
                 at = spot;
             }
         up(at);
@@ -94,10 +83,7 @@ protected:
         up(over);
     }
     // The finger stays (wiggling by a point, so every frame is a move) for that long.
-    void holdAt(engine::Vec2 at, float seconds) {
-        const int frames = static_cast<int>(seconds * 60);
-        for (int f = 0; f < frames; ++f) move({at.x + (f % 2 == 0 ? 0.5f : -0.5f), at.y});
-    }
+    void holdAt(engine::Vec2 at, float seconds) { rub(at, static_cast<int>(seconds * 60), 0.5f); }
 
     // How many dust spots lie under the sponge's square with the finger there.
     int dustUnder(engine::Vec2 finger) const {
@@ -109,12 +95,6 @@ protected:
     }
 
     // --- what the room shows and says
-    int logCount(const std::string& text) {
-        int n = 0;
-        for (const std::string& line : harness().events().lines("log"))
-            if (line == "log\t" + text) ++n;
-        return n;
-    }
     int bursts() { return effectCount("Partical.m4a"); }
     // Looping effects still playing.
     std::vector<std::string> loopsPlaying() {

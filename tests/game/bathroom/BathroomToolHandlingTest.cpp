@@ -204,8 +204,8 @@ TEST_F(BathroomTest, TwoSpotsInOneMoveAreBothTakenAndTheEighthCompletesInThatMov
     EXPECT_EQ(room->progress().combCount, kCombCountDone);
     EXPECT_EQ(bathroomingry[kCombElement], 1);
     EXPECT_EQ(bursts(), 1);
-    EXPECT_EQ(logCount("7"), 1);
-    EXPECT_EQ(logCount("8"), 1);
+    EXPECT_EQ(logLinesEqual("7"), 1);
+    EXPECT_EQ(logLinesEqual("8"), 1);
     up({(four.x + six.x) / 2, (four.y + six.y) / 2});
 }
 

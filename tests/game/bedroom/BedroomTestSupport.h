@@ -14,21 +14,9 @@
 
 namespace quillamore::testing {
 
-class BedroomTest : public RoomFixture {
+class BedroomTest : public RoomTestOf<badroomview> {
 protected:
-    badroomview* room = nullptr;
-
-    badroomview* enterBedroom(int animal) { return room = enter<badroomview>(animal); }
-
-    float sx() const { return room->designSpace().scaleX; }
-    float sy() const { return room->designSpace().scaleY; }
-    engine::Vec2 buttonOf(int tool) const { return windowPoint(room->toolButton(tool)); }
-    // The finger point at which a tool's reach (offset from the finger, in design units) is centred on
-    // the node.
-    engine::Vec2 fingerFor(const engine::Node* node, float reachCentreX, float reachCentreY) const {
-        const engine::Vec2 at = windowPoint(node);
-        return {at.x - reachCentreX * sx(), at.y - reachCentreY * sy()};
-    }
+    badroomview* enterBedroom(int animal) { return enterRoom(animal); }
 
     void combAllHairs() {
         std::vector<engine::Vec2> path;
@@ -74,7 +62,7 @@ protected:
         for (int i = 1; i <= bedroom::kWipedDustCount; ++i) {
             const engine::Vec2 spot = fingerFor(room->earDustSpot(i), 0, 220);
             moveAlong({at, spot});
-            for (int rub = 0; rub < 52; ++rub) move({spot.x + (rub % 2 == 0 ? 1.0f : -1.0f), spot.y});
+            rub(spot, 52);
             at = spot;
         }
         up(at);

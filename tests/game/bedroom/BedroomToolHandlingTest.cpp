@@ -5,7 +5,6 @@
 #include "BedroomTestSupport.h"
 #include "room/Markers.h"
 
-#include <engine/base/HostInput.h>
 #include <engine/scene/Layer.h>
 
 #include <gtest/gtest.h>
@@ -14,8 +13,6 @@ namespace quillamore::testing {
 namespace {
 
 using namespace bedroom;
-
-constexpr engine::Vec2 kParked{10000, 10000};
 
 TEST_F(BedroomTest, ATapOnAToolShowsTheMarkersButNoInstructionAndNoVoice) {
     enterBedroom(1);
@@ -149,13 +146,11 @@ TEST_F(BedroomTest, TheOpenSettingsPopupKeepsTheRoomDeafUntilItCloses) {
     move(fingerFor(room->blackDot(5), 40, 60));
     up(fingerFor(room->blackDot(5), 40, 60));
     ASSERT_EQ(effectCount("Single Spray.mp3"), 1);
-    const engine::Vec2 centre{160, 240};
-    const engine::Vec2 settings = bedroom::kRoom.frame.settings;
-    tapAt({centre.x + settings.x * sx(), centre.y + settings.y * sy()});
+    tapAt(frameButton(bedroom::kRoom.frame.settings));
     ASSERT_TRUE(room->roomFrame().isPopupOpen());
     harness().advance(1.0f);
     EXPECT_FALSE(room->isTouchEnabled());
-    tapAt({centre.x, centre.y - 70});  // the popup's close button
+    tapAt({160, 240 - 70});  // the popup's close button
     EXPECT_FALSE(room->roomFrame().isPopupOpen());
     EXPECT_TRUE(room->isTouchEnabled());
 }
@@ -171,10 +166,7 @@ TEST_F(BedroomTest, ASecondFingerIsIgnoredAndACancelledTouchPutsTheToolBack) {
     EXPECT_EQ(room->tool(), kComb);
     EXPECT_EQ(room->toolHeld(kComb)->getPosition(), engine::Vec2(150, 150));
 
-    const engine::Vec2 at = harness().toFramePixels(design({150, 150}).x, design({150, 150}).y);
-    const int id = 0;
-    engine::host_input::touchesCancel(&id, &at.x, &at.y, 1);
-    harness().step();
+    cancel({150, 150});
     EXPECT_EQ(room->tool(), 0);
     EXPECT_TRUE(room->toolButton(kComb)->isVisible());
     EXPECT_FALSE(onScreen(room->toolHeld(kComb)));
@@ -186,12 +178,10 @@ TEST_F(BedroomTest, LeavingMidDragStopsTheLoopingSound) {
     moveAlong({buttonOf(kComb), fingerFor(room->hair(1), 0, 0)});
     ASSERT_EQ(effectCount("comb.m4a"), 1);
     // A second finger on the frame's back-to-rooms button.
-    const engine::Vec2 back = bedroom::kRoom.frame.backToRooms;
-    const engine::Vec2 button{160 + back.x * sx(), 240 + back.y * sy()};
-    harness().touchDown(design(button).x, design(button).y, 1);
-    harness().step();
-    harness().touchUp(design(button).x, design(button).y, 1);
-    harness().step(2);
+    const engine::Vec2 button = frameButton(bedroom::kRoom.frame.backToRooms);
+    down(button, 1);
+    up(button, 1);
+    harness().step();  // the rooms screen replaces the room at the next frame
     EXPECT_EQ(runningClass(), "levelscreen");
     const auto lines = audio();
     EXPECT_NE(std::find_if(lines.begin(), lines.end(),
@@ -216,8 +206,7 @@ TEST_F(BedroomTest, TheBackKeyAndTheHostsBackMessageMidDragLeaveNothingLooping) 
     EXPECT_EQ(runningClass(), "badroomview");
     EXPECT_EQ(room->tool(), bedroom::kCloseUpBrush);
 
-    MessageBridge::receive(R"({"calling_method_name":"ChangeLabelSelector"})");
-    harness().step(2);
+    sendHostBack();
     EXPECT_EQ(runningClass(), "levelscreen");
     const auto lines = audio();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "audio\tstopall"), lines.end());

@@ -3,6 +3,7 @@
 // scene carrying the shake detector, the game state at its load values, and the points of the
 // screen's buttons in design space.
 
+#include "EventLines.h"
 #include "ScopedEnv.h"
 #include "app/GameState.h"
 #include "feedback/FeedBack.h"
@@ -15,19 +16,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace quillamore::testing {
-
-using Lines = std::vector<std::string>;
-
-inline bool contains(const Lines& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
 
 inline constexpr engine::Vec2 kCancel{145, 974};
 inline constexpr engine::Vec2 kSend{650, 974};

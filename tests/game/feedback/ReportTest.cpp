@@ -1,5 +1,6 @@
 // The pure pieces of a report: the address rule, the text escaping, the body, Base64 and the date.
 
+#include "ScopedEnv.h"
 #include "XmlReader.h"
 #include "app/GameState.h"
 #include "feedback/Base64.h"
@@ -144,26 +145,23 @@ TEST(ReportBody, MegabytesOfTextAreCutToTheirBound) {
 
 // --- the date
 
+// The device's zone for the life of the object. The C library and the game's cached offset read the
+// zone anew when it is set and again once the old one is back.
 class ScopedTimeZone {
 public:
-    explicit ScopedTimeZone(const char* zone) {
-        if (const char* old = std::getenv("TZ")) old_ = old, hadOld_ = true;
-        setenv("TZ", zone, 1);
-        tzset();
-        timezoneOffset = kTimezoneOffsetUnknown;
-    }
-    ~ScopedTimeZone() {
-        if (hadOld_)
-            setenv("TZ", old_.c_str(), 1);
-        else
-            unsetenv("TZ");
+    explicit ScopedTimeZone(const char* zone) : zone_("TZ", zone) { reread(); }
+
+private:
+    static void reread() {
         tzset();
         timezoneOffset = kTimezoneOffsetUnknown;
     }
 
-private:
-    std::string old_;
-    bool hadOld_ = false;
+    // Declared before zone_, so it goes after it: the re-read sees the restored TZ.
+    struct RereadAtEnd {
+        ~RereadAtEnd() { reread(); }
+    } rereadAtEnd_;
+    ScopedEnv zone_;
 };
 
 TEST(DateStamp, LocalFieldsInTheDeviceZoneAndTheServiceOffsetAlways) {

@@ -6,10 +6,8 @@
 #include "EglContext.h"
 #include "PictureDifference.h"
 
+#include "GameHarnessTest.h"
 #include "GameScenes.h"
-
-#include "app/GameState.h"
-#include "app/MessageBridge.h"
 
 #include <engine/base/Director.h>
 #include <engine/render/GlRenderer.h>
@@ -75,28 +73,23 @@ const SceneRow kScenes[] = {
     {"FeedbackWithStroke", scenes::feedbackScreen, scenes::strokeOnFeedback},
 };
 
-class SceneTableTest : public ::testing::TestWithParam<SceneRow> {
+class SceneTableTest : public testing::GameHarnessTest, public ::testing::WithParamInterface<SceneRow> {
 protected:
     void SetUp() override {
-        restoreGameStateAtLoad();
-        MessageBridge::removeAll();
         std::string why;
         egl = EglContext::create(kWidth, kHeight, why);
         if (!egl) GTEST_SKIP() << "no EGL context: " << why;
-        engine::Harness::Options options;
-        options.assetFolder = QUILLAMORE_GENERATED_ASSETS;
-        harness = std::make_unique<engine::Harness>(options);
+        startHarness(QUILLAMORE_GENERATED_ASSETS);
         software = engine::SdlRenderer::createOffscreen(kWidth, kHeight);
         gl = engine::GlRenderer::create(kWidth, kHeight);
         ASSERT_TRUE(software && gl);
     }
+    // The renderers go before the run, and the context after everything drawn in it.
     void TearDown() override {
-        MessageBridge::removeAll();
         gl.reset();
         software.reset();
-        harness.reset();
+        GameHarnessTest::TearDown();
         egl.reset();
-        restoreGameStateAtLoad();
     }
 
     // The scene as it stands, time held still: one frame to make renderer the canvases' own, the
@@ -106,7 +99,7 @@ protected:
         renderer.beginFrame(engine::Color4B{0, 0, 0, 255});
         director->drawScene(renderer);
         renderer.endFrame();
-        if (GetParam().drawCanvases) GetParam().drawCanvases(*harness);
+        if (GetParam().drawCanvases) GetParam().drawCanvases(harness());
         renderer.beginFrame(engine::Color4B{0, 0, 0, 255});
         director->drawScene(renderer);
         engine::SurfacePtr frame = renderer.readFrame();
@@ -115,13 +108,12 @@ protected:
     }
 
     std::unique_ptr<EglContext> egl;
-    std::unique_ptr<engine::Harness> harness;
     std::unique_ptr<engine::SdlRenderer> software;
     std::unique_ptr<engine::GlRenderer> gl;
 };
 
 TEST_P(SceneTableTest, BothRenderersDrawTheSamePicture) {
-    GetParam().build(*harness);
+    GetParam().build(harness());
     engine::SurfacePtr expected = shoot(*software);
     engine::SurfacePtr drawn = shoot(*gl);
     ASSERT_NE(drawn, nullptr);

@@ -5,8 +5,6 @@
 #include "HospitalTestSupport.h"
 #include "app/GameApplication.h"
 
-#include <engine/base/HostInput.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,10 +44,7 @@ TEST_F(HospitalTest, ASecondFingerIsIgnoredAndACancelledTouchDropsTheHeldItem) {
     EXPECT_EQ(room->tool(), kPlucker1);
     EXPECT_EQ(room->pluckedItem(1, 1).grab, 1);
 
-    const engine::Vec2 at = harness().toFramePixels(design(grip).x, design(grip).y);
-    const int id = 0;
-    engine::host_input::touchesCancel(&id, &at.x, &at.y, 1);
-    harness().step();
+    cancel(grip);
     EXPECT_EQ(room->tool(), 0);
     EXPECT_EQ(room->pluckedItem(1, 1).done, 1);
     EXPECT_TRUE(room->toolIcon(kPlucker1)->isVisible());
@@ -95,8 +90,7 @@ TEST_F(HospitalTest, TheBackKeyKeepsTheRoomAndTheHostsBackMessageLeavesNoTimerOr
     EXPECT_TRUE(room->inDropperMode());
     // The second drop arms the burst, the dropper's return and the touches' return; then the room goes.
     tapOn(room->toolHeld(kDropper));
-    MessageBridge::receive(R"({"calling_method_name":"ChangeLabelSelector"})");
-    harness().step(2);
+    sendHostBack();
     ASSERT_EQ(runningClass(), "levelscreen");
     harness().events().clear();
     harness().advance(2);
@@ -111,8 +105,7 @@ TEST_F(HospitalTest, TheBackKeyKeepsTheRoomAndTheHostsBackMessageLeavesNoTimerOr
     moveAlong({buttonOf(kCotton), wound});
     ASSERT_EQ(effectCount("Cotton.m4a"), 1);
     harness().events().clear();
-    MessageBridge::receive(R"({"calling_method_name":"ChangeLabelSelector"})");
-    harness().step(2);
+    sendHostBack();
     const auto lines = audio();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
         return line == "audio\tstopall" || line.rfind("audio\tstop\t", 0) == 0;

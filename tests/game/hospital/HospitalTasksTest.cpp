@@ -95,18 +95,13 @@ TEST_P(HospitalTreatmentTest, AVisitShowsExactlyTheFinishedStepsTreated) {
     }
 }
 
-std::string animalName(const ::testing::TestParamInfo<int>& info) {
-    static const char* const kAnimals[] = {"", "Cat", "Cow", "Dog", "Hippo"};
-    return kAnimals[info.param];
-}
-
-INSTANTIATE_TEST_SUITE_P(Animals, HospitalTreatmentTest, ::testing::Range(1, 5), animalName);
+INSTANTIATE_TEST_SUITE_P(Animals, HospitalTreatmentTest, ::testing::Range(1, 5), animalCaseName);
 
 // The placeholder art decides every hit test: every hurt must sit on the animal, on screen.
 TEST_P(HospitalTreatmentTest, EveryHurtSitsOnTheAnimalOnScreen) {
     enterHospital(GetParam());
     const engine::Node* body = room->animal().body();
-    const engine::Rect bodyBox = body->getParent()->nodeToWorldTransform().apply(body->boundingBox());
+    const engine::Rect bodyBox = windowBox(body);
     for (int tool = 1; tool <= kToolCount; ++tool)
         for (const engine::Node* hurt : hurtsOf(tool)) {
             EXPECT_TRUE(onScreen(hurt)) << hurt->imageName();

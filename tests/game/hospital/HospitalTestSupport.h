@@ -15,22 +15,15 @@
 
 namespace quillamore::testing {
 
-class HospitalTest : public RoomFixture {
+class HospitalTest : public RoomTestOf<hospitalview> {
 protected:
-    hospitalview* room = nullptr;
+    hospitalview* enterHospital(int animal) { return enterRoom(animal); }
 
-    hospitalview* enterHospital(int animal) { return room = enter<hospitalview>(animal); }
-
-    float sx() const { return room->designSpace().scaleX; }
-    float sy() const { return room->designSpace().scaleY; }
-    engine::Vec2 buttonOf(int tool) const { return windowPoint(room->toolButton(tool)); }
     engine::Vec2 plus(engine::Vec2 at, float dx, float dy) const { return {at.x + dx, at.y + dy}; }
 
     // The finger under which the laser's reach is centred on the wound.
     engine::Vec2 laserFingerFor(int wound) const {
-        const Reach reach = hospital_tables::kLaserReach;
-        return plus(windowPoint(room->laserWound(wound)), -(reach.dx + reach.width / 2) * sx(),
-                    -(reach.dy + reach.height / 2) * sy());
+        return fingerFor(room->laserWound(wound), hospital_tables::kLaserReach);
     }
     // The finger under which the plucker's tip sits on the node.
     engine::Vec2 probeFingerFor(int plucker, const engine::Node* node) const {
@@ -94,8 +87,9 @@ protected:
             const engine::Vec2 wound = windowPoint(room->cottonWound(i));
             if (!onScreen(room->cottonWound(i))) continue;
             moveAlong({at, wound});
-            for (int rub = 0; rub < 60 && onScreen(room->cottonWound(i)); ++rub)
-                move(plus(wound, rub % 2 == 0 ? 1.0f : -1.0f, 0));
+            // Not rub(): the wiggle stops as soon as the wound is gone.
+            for (int stroke = 0; stroke < 60 && onScreen(room->cottonWound(i)); ++stroke)
+                move(plus(wound, stroke % 2 == 0 ? 1.0f : -1.0f, 0));
             at = wound;
         }
         up(at);

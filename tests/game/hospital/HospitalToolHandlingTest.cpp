@@ -12,8 +12,6 @@ namespace {
 
 using namespace hospital_tables;
 
-constexpr engine::Vec2 kParked{10000, 10000};
-
 TEST_F(HospitalTest, ADimmedCottonOrBandageTapOnlySendsThePlateAway) {
     for (int tool : {kCotton, kBandage}) {
         SCOPED_TRACE(tool);
@@ -199,7 +197,7 @@ TEST_F(HospitalTest, ThePadOverTwoWoundsRubsOnlyTheFirstAndItsLoopStopsWithTheLi
     ASSERT_TRUE(boxesMeet(room->toolHeld(kCotton), room->cottonWound(1)));
     ASSERT_TRUE(boxesMeet(room->toolHeld(kCotton), room->cottonWound(2)));
     const int firstBefore = room->cottonOpacity(1), secondBefore = room->cottonOpacity(2);
-    for (int rub = 0; rub < 10; ++rub) move(plus(both, rub % 2 == 0 ? 1.0f : -1.0f, 0));
+    rub(both, 10);
     EXPECT_EQ(room->cottonOpacity(1), firstBefore - 10 * 5);
     EXPECT_EQ(room->cottonOpacity(2), secondBefore);
     EXPECT_GE(effectCount("Cotton.m4a"), 1);

@@ -316,8 +316,7 @@ TEST_F(CharSelectionTest, BackButtonAndHostBackMessageBothLeadToTheMainMenu) {
     EXPECT_EQ(runningClass(), "HelloWorld");
 
     openScreen();
-    MessageBridge::receive(R"({"calling_method_name":"ChangeLabelSelector"})");
-    harness().step(2);
+    sendHostBack();
     EXPECT_EQ(runningClass(), "HelloWorld");
     EXPECT_TRUE(contains(harness().events().lines("audio"), "audio\tstopall"));
     EXPECT_TRUE(contains(harness().events().lines("log"), "log\tTested OK"));

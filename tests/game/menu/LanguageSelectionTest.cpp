@@ -1,4 +1,5 @@
 #include "CaseName.h"
+#include "EventLines.h"
 #include "MenuTestAssets.h"
 #include "app/CurrentLanguage.h"
 #include "app/GameState.h"
@@ -29,7 +30,8 @@
 namespace quillamore {
 namespace {
 
-using Lines = std::vector<std::string>;
+using testing::contains;
+using testing::Lines;
 
 constexpr const char* kUnderlyingButtonImage = "UnderlyingButton.png";
 constexpr int kMenuScreen = 1;
@@ -55,10 +57,6 @@ Lines linesOfKinds(const Lines& lines, const std::vector<std::string>& kinds) {
         if (std::find(kinds.begin(), kinds.end(), kind) != kinds.end()) kept.push_back(line);
     }
     return kept;
-}
-
-bool contains(const Lines& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 // The scene under the popup: a menu button at the window centre, and the touches that reach the

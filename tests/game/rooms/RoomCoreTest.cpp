@@ -37,18 +37,7 @@ const RoomCase kRooms[] = {
 
 class RoomCoreTest : public RoomFixture, public ::testing::WithParamInterface<RoomCase> {
 protected:
-    RoomLayer* enterRoom(int animal) {
-        char_selected = animal;
-        AISNavigation::presentView(GetParam().make());
-        harness().step();
-        return running<RoomLayer>();
-    }
-    // A frame button's window point: its design offset from the window centre.
-    engine::Vec2 frameButton(engine::Vec2 offset, const RoomLayer* room) const {
-        const DesignSpace& space = room->designSpace();
-        return {space.window.width / 2 + offset.x * space.scaleX,
-                space.window.height / 2 + offset.y * space.scaleY};
-    }
+    RoomLayer* enterRoom(int animal) { return enter<RoomLayer>(animal, GetParam().make); }
     std::vector<std::string> logs() { return harness().events().lines("log"); }
     int logsStarting(const std::string& prefix) {
         int n = 0;
@@ -213,9 +202,7 @@ TEST_F(DamagedArtTest, ADamagedGazeSheetAndAMissingHairLeaveTheBedroomPlayable) 
     drag(windowPoint(room->toolButton(bedroom::kComb)), path);
     EXPECT_EQ(badroomingry[bedroom::kComb], 1);
     // The damaged sheet is reported when the gaze first needs it, not at every move.
-    int reports = 0;
-    for (const std::string& line : harness().events().lines("log"))
-        if (line.find("loockingaround") != std::string::npos) ++reports;
+    const int reports = logCount("loockingaround");
     EXPECT_GE(reports, 1);
     EXPECT_LE(reports, 2);
 }
@@ -223,10 +210,7 @@ TEST_F(DamagedArtTest, ADamagedGazeSheetAndAMissingHairLeaveTheBedroomPlayable) 
 TEST_F(DamagedArtTest, ADamagedNeutralSheetStillBuildsEveryRoom) {
     restartWithBadArt({"char2_happy.plist"}, {});
     for (engine::Scene* (*make)() : {&badroomview::scene, &bathroom::scene, &hospitalview::scene}) {
-        char_selected = 2;
-        AISNavigation::presentView(make());
-        harness().step();
-        RoomLayer* room = running<RoomLayer>();
+        RoomLayer* room = enter<RoomLayer>(2, make);
         ASSERT_NE(room, nullptr);
         ASSERT_NE(room->animal().body(), nullptr);
         drag({100, 100}, {{150, 200}, {250, 300}});
