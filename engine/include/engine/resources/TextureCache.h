@@ -6,8 +6,8 @@
 #include <engine/resources/Texture2D.h>
 
 #include <cstddef>
-#include <map>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
