@@ -113,13 +113,13 @@ engine::Menu* FeedBack::addMenu(engine::Node* item, engine::Vec2 designPosition,
     return menu;
 }
 
-engine::EditBox* FeedBack::addField(float designHeight, engine::Vec2 designPosition, int tag,
+engine::EditBox* FeedBack::addField(float designHeight, const layout::FieldPlaces& places, int tag,
                                     const std::string& placeholder, engine::Color3B placeholderColour) {
     engine::EditBox* box =
         engine::EditBox::create(engine::Size(layout::kFieldWidth * space.scaleX, designHeight * space.scaleY),
                                 layout::kFieldBackground);
     if (!box) return nullptr;
-    box->setPosition(space.point(designPosition.x, designPosition.y + layout::kBelowWindow));
+    box->setPosition(space.point(places.hidden));
     box->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     box->setTag(tag);
     box->setPlaceHolder(placeholder);
@@ -210,9 +210,9 @@ bool FeedBack::buildLayout(const FeedbackTexts& texts) {
     addChild(paletteMenu, layout::kPaletteMenuZ);
     setMenuShown(paletteMenu, false);
 
-    emailBox = addField(layout::kEmailFieldHeight, layout::kEmailShown, kEmailTag, texts.emailPlaceholder,
+    emailBox = addField(layout::kEmailFieldHeight, layout::kEmailPlaces, kEmailTag, texts.emailPlaceholder,
                         layout::kWhite);
-    descriptionBox = addField(layout::kDescriptionFieldHeight, layout::kDescriptionShown, kDescriptionTag,
+    descriptionBox = addField(layout::kDescriptionFieldHeight, layout::kDescriptionPlaces, kDescriptionTag,
                               texts.descriptionPlaceholder, layout::kDescriptionPlaceholderColour);
     if (!emailBox || !descriptionBox) return false;
     emailBox->setColor(layout::kRed);
@@ -327,8 +327,8 @@ void FeedBack::Color_Touch_Method(engine::Ref* sender) {
 }
 
 void FeedBack::showTextPanel() {
-    emailBox->setPosition(space.point(layout::kEmailShown));
-    descriptionBox->setPosition(space.point(layout::kDescriptionShown));
+    emailBox->setPosition(space.point(layout::kEmailPlaces.shown));
+    descriptionBox->setPosition(space.point(layout::kDescriptionPlaces.shown));
     setMenuShown(closeMenu, true);
 }
 
@@ -340,9 +340,8 @@ void FeedBack::Call_Text(engine::Ref*) {
 
 void FeedBack::CloseTextMethod(engine::Ref*) {
     setMenuShown(closeMenu, false);
-    emailBox->setPosition(space.point(layout::kEmailShown.x, layout::kEmailShown.y + layout::kBelowWindow));
-    descriptionBox->setPosition(
-        space.point(layout::kDescriptionShown.x, layout::kDescriptionShown.y + layout::kBelowWindow));
+    emailBox->setPosition(space.point(layout::kEmailPlaces.hidden));
+    descriptionBox->setPosition(space.point(layout::kDescriptionPlaces.hidden));
 }
 
 void FeedBack::Call_Erase(engine::Ref*) {

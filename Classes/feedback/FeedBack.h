@@ -86,7 +86,7 @@ private:
     bool buildLayout(const FeedbackTexts& texts);
     engine::Sprite* addLayoutSprite(const feedback_layout::SpriteRow& row);
     engine::Menu* addMenu(engine::Node* item, engine::Vec2 designPosition, int z);
-    engine::EditBox* addField(float designHeight, engine::Vec2 designPosition, int tag,
+    engine::EditBox* addField(float designHeight, const feedback_layout::FieldPlaces& places, int tag,
                               const std::string& placeholder, engine::Color3B placeholderColour);
     void restoreStoredEmail();
 

@@ -1,7 +1,7 @@
 #pragma once
 // Where the feedback screen's nodes go, in design space (768 x 1024, mapped to the window like every
 // screen). The window-relative places reduce to design points: W / 2 is x 384, H - 50 sy is y 974,
-// and a field "below the window" sits one window height under its shown place.
+// and H is 1024.
 
 #include <engine/base/Geometry.h>
 
@@ -56,9 +56,14 @@ inline constexpr float kFieldWidth = 668;  // W - 100 sx
 inline constexpr float kEmailFieldHeight = 60;
 inline constexpr float kDescriptionFieldHeight = 400;
 inline constexpr float kFieldFontSize = 20;  // times sx, integer part
-inline constexpr engine::Vec2 kEmailShown{384, 800};
-inline constexpr engine::Vec2 kDescriptionShown{384, 542};  // H / 2 + 30 sy
-inline constexpr float kBelowWindow = -1024;                // minus H
+// A text field's two places: in the panel, and hidden below the window.
+struct FieldPlaces {
+    engine::Vec2 shown;
+    engine::Vec2 hidden;
+};
+inline constexpr FieldPlaces kEmailPlaces{{384, 800}, {384, 800 - 1024}};  // 800 sy; 800 sy - H
+// H / 2 + 30 sy in the panel, but hidden at H / 2 - H: not straight under its panel place.
+inline constexpr FieldPlaces kDescriptionPlaces{{384, 542}, {384, 512 - 1024}};
 inline constexpr int kFieldZ = 25;
 inline constexpr engine::Color3B kDescriptionPlaceholderColour{166, 166, 166};
 

@@ -184,6 +184,13 @@ TEST_F(FeedbackScreenTest, AColourClosesThePaletteAndTheNextStrokeUsesIt) {
 TEST_F(FeedbackScreenTest, WhileTheTextPanelShowsNothingDrawsAndTheToolsRest) {
     FeedBack* feedback = openScreen();
     ASSERT_NE(feedback, nullptr);
+    // Hidden, each field waits one window height under its place: (W / 2, 800 sy - H) and (W / 2, H / 2 - H).
+    const auto expectHidden = [&] {
+        EXPECT_NEAR(feedback->emailField()->getPositionY(), 800 * 480.0f / 1024 - 480, 1e-3);
+        EXPECT_NEAR(feedback->descriptionField()->getPositionY(), 240 - 480, 1e-3);
+        EXPECT_NEAR(feedback->descriptionField()->getPositionX(), 160, 1e-3);
+    };
+    expectHidden();
     drag({200, 300}, {500, 300});
     const auto before = drawnPixels(feedback->drawingCanvas());
     ASSERT_FALSE(before.empty());
@@ -200,6 +207,7 @@ TEST_F(FeedbackScreenTest, WhileTheTextPanelShowsNothingDrawsAndTheToolsRest) {
 
     tap(testing::kClosePanel);
     EXPECT_FALSE(feedback->isTextPanelShown());
+    expectHidden();
     tap(testing::kEraser);
     EXPECT_TRUE(drawnPixels(feedback->drawingCanvas()).empty());
 }
