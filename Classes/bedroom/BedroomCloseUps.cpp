@@ -130,8 +130,8 @@ void badroomview::dropOnTarget(int tool) {
                                                       AISScaleTo::applyScale(kOpenSeconds, 0), nullptr));
         state = 2;
         AISTimer::AISScheduleOnce(this, schedule_selector(badroomview::buttinshow), kLookTouchesOff);
-        disableRoomTouches();
-        AISTimer::AISScheduleOnce(this, schedule_selector(badroomview::settouch2), kLookTouchesOff);
+        holdRoomTouches();
+        AISTimer::AISScheduleOnce(this, schedule_selector(badroomview::endTouchHold), kLookTouchesOff);
         instructionPictures.slideOut(tool);
         putBack();
     } else {

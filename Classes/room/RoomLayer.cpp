@@ -169,8 +169,21 @@ void RoomLayer::disableRoomTouches() {
 }
 
 void RoomLayer::enableRoomTouches() {
-    if (frame.isPopupOpen()) return;
+    if (frame.isPopupOpen() || touchesHeld_) return;
     setTouchEnabled(true);
+}
+
+void RoomLayer::holdRoomTouches() {
+    disableRoomTouches();
+    touchesHeld_ = true;
+}
+
+// The finger that started the look lifted unheard, so the look ends as its lift would have.
+void RoomLayer::endTouchHold(float) {
+    touchesHeld_ = false;
+    enableRoomTouches();
+    NormalCharacter();
+    startIdleTimer(kIdleAfterTouchDelay);
 }
 
 // --- touches

@@ -102,7 +102,12 @@ protected:
     void playFinishingBurst(engine::Vec2 design);
     // Touches off for a scripted animation; a tool still held is released as if the finger lifted.
     void disableRoomTouches();
+    // On again, unless the settings popup is open or a hold runs.
     void enableRoomTouches();
+    // Touches off for a look that plays to its end: no other step turns them on before
+    // endTouchHold, which does what the lost lift would have done (neutral pose, idle restart).
+    void holdRoomTouches();
+    void endTouchHold(float dt = 0);
 
     DesignSpace space;
     bool hasAnimal = false;  // char_selected is one of the four animals
@@ -121,6 +126,7 @@ private:
 
     const RoomTable& table_;
     bool fingerDown_ = false;
+    bool touchesHeld_ = false;
     int fingerId_ = 0;
     std::vector<unsigned> loops_;
 };

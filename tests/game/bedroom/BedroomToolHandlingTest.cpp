@@ -127,16 +127,39 @@ TEST_F(BedroomTest, WhileACloseUpIsOpenThePanelIsDeadAndTheEyesStayStill) {
     EXPECT_EQ(room->tool(), 0);
 }
 
-TEST_F(BedroomTest, TheFinishedTeethShowForThreeSecondsWhileTheRoomIgnoresTouches) {
-    enterBedroom(2);
-    brushAllTeeth();
-    ASSERT_EQ(badroomingry[kToothbrush], 1);
-    harness().advance(2.0f);
-    dropOnTarget(kToothbrush);
-    EXPECT_EQ(room->teethCloseUpState(), 2);
-    EXPECT_FALSE(room->isTouchEnabled());
-    harness().advance(2.6f);
-    EXPECT_TRUE(room->isTouchEnabled());
+// The look at finished teeth or a finished ear: 3 s on screen, touches off for 3.1 s whatever was
+// scheduled before (a dot sprayed just before the drop asks for touches back 0.5 s later), and the
+// animal at rest afterwards, with no idle expression for the next 2 s.
+TEST_F(BedroomTest, TheLookAtAFinishedCloseUpKeepsTheRoomDeafAndEndsWithTheAnimalAtRest) {
+    for (int tool : {kToothbrush, kEarCleaner}) {
+        SCOPED_TRACE(tool);
+        resetRoomStates();
+        badroomingry[tool] = 1;
+        enterBedroom(3);
+        down(buttonOf(kSpray));
+        move(fingerFor(room->blackDot(5), 40, 60));
+        up(fingerFor(room->blackDot(5), 40, 60));
+        ASSERT_EQ(effectCount("Single Spray.mp3"), 1);
+        // A quick drag: the finger reaches the target within a few frames.
+        drag(buttonOf(tool), {windowPoint(tool == kToothbrush ? room->mouth() : room->ear())}, 40);
+        ASSERT_EQ(tool == kToothbrush ? room->teethCloseUpState() : room->earCloseUpState(), 2);
+        EXPECT_FALSE(room->isTouchEnabled());
+
+        harness().advance(1.0f);
+        EXPECT_FALSE(room->isTouchEnabled());
+        down(buttonOf(kComb));
+        EXPECT_EQ(room->tool(), 0);
+        up(buttonOf(kComb));
+
+        harness().advance(2.1f);  // 3.1 s and a few frames into the look
+        EXPECT_TRUE(room->isTouchEnabled());
+        EXPECT_EQ(room->animal().body()->imageName(), "char3_44.png");
+        harness().events().clear();
+        harness().advance(1.8f);
+        EXPECT_EQ(logCount("charter expresstion==="), 0);
+        harness().advance(0.3f);
+        EXPECT_EQ(logCount("charter expresstion==="), 1);
+    }
 }
 
 TEST_F(BedroomTest, TheOpenSettingsPopupKeepsTheRoomDeafUntilItCloses) {
