@@ -89,4 +89,13 @@ void Canvas::copy(SDL_Surface* src, int x, int y) {
     SDL_BlitSurface(src, nullptr, surface_.get(), &target);
 }
 
+void Canvas::limitAlpha(std::uint8_t most) {
+    for (int y = 0; y < height_; ++y) {
+        auto* row =
+            static_cast<std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
+        for (int x = 0; x < width_; ++x)
+            row[x * 4 + 3] = static_cast<std::uint8_t>(row[x * 4 + 3] * most / 255);
+    }
+}
+
 }  // namespace quillamore::assets

@@ -37,6 +37,8 @@ public:
     void blend(SDL_Surface* src, int x, int y);
     // Copies src's pixels (alpha included) to (x, y).
     void copy(SDL_Surface* src, int x, int y);
+    // Scales every pixel's alpha so that full opacity becomes `most`.
+    void limitAlpha(std::uint8_t most);
 
 private:
     void put(int x, int y, Rgba colour);  // x, y from the top left; clipped

@@ -71,7 +71,9 @@ private:
     void save(Canvas canvas, const std::string& file) { saver_.save(canvas.release(), folder_ / file); }
 
     void picture(const AssetEntry& entry) {
-        save(drawPicture(entry.file, entry.width, entry.height, entry.recipe, lettering_), entry.file);
+        auto canvas = drawPicture(entry, lettering_);
+        if (!canvas) return fail(entry.file + ": bad recipe \"" + entry.recipe + "\"");
+        save(std::move(*canvas), entry.file);
     }
 
     void sheet(const AssetEntry& entry) {

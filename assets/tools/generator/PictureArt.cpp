@@ -30,6 +30,23 @@ Canvas particleShape(const std::string& recipe, int width, int height) {
     return canvas;
 }
 
+// A filled oval with a darker rim between the columns, and the label in the rectangle it encloses.
+Canvas drawLabelledOval(const std::string& file, int width, int height, int left, int right,
+                        Lettering& lettering) {
+    Canvas canvas(width, height);
+    const Rgba fill = colourForName(file);
+    const float rx = static_cast<float>(right - left) / 2, ry = static_cast<float>(height) / 2;
+    const float cx = static_cast<float>(left) + rx, cy = ry;
+    const float rim = static_cast<float>(std::clamp(std::min(right - left, height) / 30, 1, 8));
+    canvas.fillEllipse(cx, cy, rx, ry, darker(fill));
+    canvas.fillEllipse(cx, cy, rx - rim, ry - rim, fill);
+    // The largest rectangle inside the oval: 1 / sqrt(2) of each radius.
+    const int w = static_cast<int>(rx * 1.41f), h = static_cast<int>(ry * 1.41f);
+    lettering.drawCentred(canvas, file, static_cast<int>(cx) - w / 2, static_cast<int>(cy) - h / 2, w, h,
+                          inkFor(fill), 72);
+    return canvas;
+}
+
 }  // namespace
 
 Canvas drawLabelledPicture(const std::string& file, int width, int height, Lettering& lettering) {
@@ -44,10 +61,26 @@ Canvas drawLabelledPicture(const std::string& file, int width, int height, Lette
     return canvas;
 }
 
-Canvas drawPicture(const std::string& file, int width, int height, const std::string& recipe,
-                   Lettering& lettering) {
-    if (recipe.rfind("particle-", 0) == 0) return particleShape(recipe, width, height);
-    return drawLabelledPicture(file, width, height, lettering);
+std::optional<Canvas> drawPicture(const AssetEntry& entry, Lettering& lettering) {
+    const std::string word = entry.recipeWord();
+    if (word.rfind("particle-", 0) == 0) return particleShape(word, entry.width, entry.height);
+
+    std::optional<Canvas> canvas;
+    if (const auto oval = entry.recipeValue("oval")) {
+        const auto columns = parseNumberList(*oval);
+        // "60,440" reads as the two numbers; a range would read as more.
+        if (!columns || columns->size() != 2 || (*columns)[1] > entry.width) return std::nullopt;
+        canvas =
+            drawLabelledOval(entry.file, entry.width, entry.height, (*columns)[0], (*columns)[1], lettering);
+    } else {
+        canvas = drawLabelledPicture(entry.file, entry.width, entry.height, lettering);
+    }
+    if (const auto alpha = entry.recipeValue("alpha")) {
+        const auto most = parseNumberList(*alpha);
+        if (!most || most->size() != 1 || most->front() > 255) return std::nullopt;
+        canvas->limitAlpha(static_cast<std::uint8_t>(most->front()));
+    }
+    return canvas;
 }
 
 }  // namespace quillamore::assets
