@@ -81,7 +81,9 @@ void hospitalview::pluckerMove(int plucker) {
                 AISSound::playEffect(kPlierSound);
                 state.plierSounded = 1;
             }
-            if (plateDropZone && boxesMeet(probe, plateDropZone)) {
+            // Carried onto its own spot, it is dropped there as in the zone: an item left on its spot
+            // while held would count as lying on the plate and never be let go.
+            if ((plateDropZone && boxesMeet(probe, plateDropZone)) || liesOnPlate(plucker, i)) {
                 item->stopAllActions();
                 const engine::Vec2 spot = row.plateSpots[at(i)];
                 item->setPosition(space.point(spot));

@@ -125,6 +125,72 @@ TEST_F(HospitalTest, AnItemTornFromTheTipOrStillHeldAtTheLiftFallsAndCounts) {
     for (int i = 1; i <= kHurtCount; ++i) EXPECT_FALSE(onScreen(room->pluckerItem(1, i))) << i;
 }
 
+// Plate spots (design space) of items 1 to 3: plucker 1, plucker 2.
+const engine::Vec2 kPlateSpots[2][3] = {{{170, 320}, {185, 350}, {200, 320}},
+                                        {{140, 320}, {200, 320}, {170, 350}}};
+
+TEST_F(HospitalTest, ThePlatesDropZoneCoversEverySpot) {
+    enterHospital(1);
+    pickUpPlucker(1);
+    const engine::Rect zone = windowBox(room->plateDropZoneNode());
+    for (const auto& spots : kPlateSpots)
+        for (const engine::Vec2& spot : spots)
+            EXPECT_TRUE(zone.containsPoint(room->designSpace().point(spot))) << spot.x << ", " << spot.y;
+    up(buttonOf(kPlucker1));
+}
+
+// Carried slowly and straight from the animal to the plate, every item of every animal ends on its
+// spot, let go, so that it stays there and blocks no other item.
+TEST_F(HospitalTest, ASlowCarryToThePlateLeavesEachItemOnItsSpot) {
+    for (int animal = 1; animal <= 4; ++animal)
+        for (int plucker = 1; plucker <= 2; ++plucker)
+            for (int item = 1; item <= kHurtCount; ++item) {
+                SCOPED_TRACE(animalName(animal) + " plucker " + std::to_string(plucker) + " item " +
+                             std::to_string(item));
+                enterHospital(animal);
+                pickUpPlucker(plucker);
+                // One flick onto the item, so that no other is gripped on the way.
+                const engine::Vec2 grip = probeFingerFor(plucker, room->pluckerItem(plucker, item));
+                move(grip);
+                ASSERT_EQ(room->pluckedItem(plucker, item).carried, 1);
+                moveAlong({grip, plateFinger(plucker)}, 0.5f);
+                const auto state = room->pluckedItem(plucker, item);
+                EXPECT_EQ(state.grab, 2);
+                EXPECT_EQ(state.carried, 0);
+                EXPECT_EQ(state.done, 1);
+                up(plateFinger(plucker));
+                harness().advance(0.2f);
+                const engine::Vec2 spot = kPlateSpots[plucker - 1][item - 1];
+                EXPECT_EQ(windowPoint(room->pluckerItem(plucker, item)), room->designSpace().point(spot));
+                resetRoomStates();
+            }
+}
+
+// With a plate picture of another size (here the small stand-in for a missing one), an item carried
+// onto its own spot is dropped there as in the drop zone.
+TEST_F(HospitalTest, AnItemCarriedOntoItsSpotIsDroppedThere) {
+    restartWithBadArt({}, {"Hand_Plate.png"});
+    for (int plucker = 1; plucker <= 2; ++plucker)
+        for (int item = 1; item <= kHurtCount; ++item) {
+            SCOPED_TRACE("plucker " + std::to_string(plucker) + " item " + std::to_string(item));
+            enterHospital(2);
+            pickUpPlucker(plucker);
+            const engine::Vec2 grip = probeFingerFor(plucker, room->pluckerItem(plucker, item));
+            move(grip);
+            ASSERT_EQ(room->pluckedItem(plucker, item).carried, 1);
+            // The finger under which the gripped item, 65 sy above it, sits on its spot.
+            const engine::Vec2 spot = room->designSpace().point(kPlateSpots[plucker - 1][item - 1]);
+            ASSERT_FALSE(boxesMeet(room->probe(plucker), room->plateDropZoneNode()));
+            moveAlong({grip, plus(spot, 0, -65 * sy())}, 0.5f);
+            EXPECT_EQ(room->pluckedItem(plucker, item).grab, 2);
+            EXPECT_EQ(room->pluckedItem(plucker, item).carried, 0);
+            up(plus(spot, 0, -65 * sy()));
+            harness().advance(0.2f);
+            EXPECT_EQ(windowPoint(room->pluckerItem(plucker, item)), spot);
+            resetRoomStates();
+        }
+}
+
 TEST_F(HospitalTest, AnItemOnThePlateIsNotGrippedAgainAndWhileOneIsHeldNoOtherIs) {
     enterHospital(4);
     pickUpPlucker(2);
