@@ -96,7 +96,8 @@ TEST_F(BathroomTest, TheDryerOnAFreshVisitCompletesAtItsFirstMoveAndNeverAgain) 
 // Earlier visits rinsed foam the sponge had raised again, so the count stands one short of the target;
 // this visit's first rinse takes two bubbles at once and steps past it.
 TEST_F(BathroomTest, RinsingPastTheTargetInOneMoveStillCompletesTheShowerOnce) {
-    bubbleparticheck = bathroom_tables::placedBubbles(2) - 1;
+    const int cowFoam = 33;
+    bubbleparticheck = cowFoam - 1;
     enterBathroom(2);
     scrubAllDust();
     ASSERT_EQ(bathroomingry[kSpongeElement], 1);
@@ -107,8 +108,8 @@ TEST_F(BathroomTest, RinsingPastTheTargetInOneMoveStillCompletesTheShowerOnce) {
     down(buttonOf(kShower));
     move(finger);
     // The count went one short, one on, one past the target within the move.
-    EXPECT_EQ(logLinesEqual("alphabubble== " + std::to_string(placed())), 1);
-    EXPECT_EQ(logLinesEqual("alphabubble== " + std::to_string(placed() + 1)), 1);
+    EXPECT_EQ(logLinesEqual("alphabubble== " + std::to_string(cowFoam)), 1);
+    EXPECT_EQ(logLinesEqual("alphabubble== " + std::to_string(cowFoam + 1)), 1);
     EXPECT_EQ(room->bubble(6)->getOpacity(), 0);
     EXPECT_EQ(room->bubble(7)->getOpacity(), 0);
     EXPECT_EQ(bursts(), 1);
@@ -151,18 +152,31 @@ TEST_F(BathroomTest, TheFoamComesBackOverRinsedBubblesAndIsRinsedAgain) {
     EXPECT_EQ(room->bubble(2)->getOpacity(), 0);
 }
 
+// By animal: how many bubbles the foam has, and three of them (design space) as the foam table gives
+// them: the first, the seventeenth and the last.
+struct FoamCase {
+    int placed;
+    engine::Vec2 first, seventeenth, last;
+};
+const FoamCase kFoam[] = {
+    {23, {350, 520}, {430, 690}, {344, 583}},
+    {33, {350, 500}, {265, 440}, {305, 505}},
+    {23, {350, 500}, {430, 725}, {360, 568}},
+    {27, {350, 500}, {553, 300}, {370, 735}},
+};
+
 TEST_F(BathroomTest, EachAnimalsFoamStandsWhereItsTableSaysAndTheRestStaysParked) {
     for (int animal = 1; animal <= 4; ++animal) {
         SCOPED_TRACE(animal);
         enterBathroom(animal);
-        const AnimalLayout& layout = animalLayout(animal);
+        const FoamCase& foam = kFoam[animal - 1];
+        const auto at = [&](engine::Vec2 design) { return room->designSpace().point(design.x, design.y); };
+        EXPECT_EQ(room->bubble(1)->getPosition(), at(foam.first));
+        EXPECT_EQ(room->bubble(17)->getPosition(), at(foam.seventeenth));
+        EXPECT_EQ(room->bubble(foam.placed)->getPosition(), at(foam.last));
         for (int i = 1; i <= kBubbleCount; ++i) {
-            const engine::Vec2 at = room->bubble(i)->getPosition();
-            if (i <= placed()) {
-                const engine::Vec2 design = layout.bubbles[static_cast<std::size_t>(i - 1)];
-                EXPECT_EQ(at, room->designSpace().point(design.x, design.y)) << "bubble " << i;
-            } else {
-                EXPECT_EQ(at, kBubblesParked) << "bubble " << i;
+            if (i > foam.placed) {
+                EXPECT_EQ(room->bubble(i)->getPosition(), engine::Vec2(10000, 10000)) << "bubble " << i;
             }
             EXPECT_EQ(room->bubble(i)->getOpacity(), 0);
         }

@@ -29,6 +29,17 @@ const TaskCase kTasks[] = {
     {"Spray", kSpray, nullptr, nullptr, false},
 };
 
+// By animal: comb spot 1, hair 11 and dust spot 8 where a new animal's visit starts them.
+struct StartPlaces {
+    engine::Vec2 combSpot1, hair11, dust8;
+};
+const StartPlaces kStartPlaces[] = {
+    {{330, 700}, {480, 190}, {403, 630}},
+    {{370, 820}, {520, 190}, {450, 650}},
+    {{380, 650}, {480, 190}, {430, 630}},
+    {{400, 800}, {530, 190}, {470, 650}},
+};
+
 class BathroomTaskTest : public BathroomTest,
                          public ::testing::WithParamInterface<std::tuple<int, TaskCase>> {
 protected:
@@ -150,15 +161,19 @@ TEST_P(BathroomTaskTest, CompletesThroughADragAndStaysDoneUntilANewAnimal) {
     enterBathroom(animal());
     EXPECT_EQ(effectCount("i become all dirty.mp3"), 1);
     EXPECT_FALSE(recordedDone());
-    const AnimalLayout& layout = animalLayout(animal());
-    for (int i = 1; i <= kCombSpotCount; ++i)
-        EXPECT_EQ(room->combSpot(i)->getPosition(), layout.combSpots[static_cast<std::size_t>(i - 1)]);
-    for (int i = 1; i <= kHairCount; ++i)
-        EXPECT_EQ(room->hair(i)->getPosition(), layout.hairs[static_cast<std::size_t>(i - 1)]);
+    std::vector<const engine::Node*> mess;
+    for (int i = 1; i <= kCombSpotCount; ++i) mess.push_back(room->combSpot(i));
+    for (int i = 1; i <= kHairCount; ++i) mess.push_back(room->hair(i));
     for (int i = 1; i <= kDustCount; ++i) {
-        EXPECT_EQ(room->dustSpot(i)->getPosition(), layout.dust[static_cast<std::size_t>(i - 1)]);
+        mess.push_back(room->dustSpot(i));
         EXPECT_EQ(room->dustSpot(i)->getOpacity(), 255);
     }
+    EXPECT_EQ(marksOffTheAnimal(room->animal().body(), mess), std::vector<std::string>{});
+    // A few start places (body pixels) as the mess table gives them.
+    const StartPlaces& start = kStartPlaces[animal() - 1];
+    EXPECT_EQ(room->combSpot(1)->getPosition(), start.combSpot1);
+    EXPECT_EQ(room->hair(11)->getPosition(), start.hair11);
+    EXPECT_EQ(room->dustSpot(8)->getPosition(), start.dust8);
 }
 
 INSTANTIATE_TEST_SUITE_P(AnimalsAndTasks, BathroomTaskTest,

@@ -15,43 +15,52 @@ namespace {
 
 using namespace bathroom_tables;
 
+// The cow's marker places (body pixels), as the markers table gives them.
+const engine::Vec2 kCowCombMarkers[] = {{360, 820}, {550, 820}, {375, 600}, {545, 610},
+                                        {400, 440}, {530, 400}, {400, 250}, {550, 300}};
+// The hairs' start places, but the last marker off its hair.
+const engine::Vec2 kCowHairMarkers[] = {{449, 434}, {380, 380}, {480, 350}, {550, 370},
+                                        {410, 330}, {350, 280}, {410, 250}, {480, 250},
+                                        {530, 250}, {370, 200}, {520, 192}};
+const engine::Vec2 kCowDustMarkers[] = {{380, 434}, {530, 434}, {449, 434}, {370, 300}, {380, 250},
+                                        {480, 240}, {530, 250}, {450, 650}, {449, 300}};
+
 TEST_F(BathroomTest, ATapPicksTheToolAndShowsTheMarkersOfWhatIsLeft) {
     enterBathroom(2);
-    const AnimalLayout& layout = animalLayout(2);
     down(buttonOf(kComb));
     EXPECT_EQ(room->tool(), kComb);
     EXPECT_EQ(effectCount("Other button.mp3"), 1);
     for (int i = 1; i <= kCombSpotCount; ++i)
-        EXPECT_EQ(room->combMarker(i)->getPosition(), layout.combMarkers[static_cast<std::size_t>(i - 1)]);
+        EXPECT_EQ(room->combMarker(i)->getPosition(), kCowCombMarkers[i - 1]) << i;
     // The comb takes spot 1 on its way; the lift parks every marker.
     moveAlong({buttonOf(kComb), fingerFor(room->combSpot(1), kCombReach)});
     up(fingerFor(room->combSpot(1), kCombReach));
-    for (int i = 1; i <= kCombSpotCount; ++i) EXPECT_EQ(room->combMarker(i)->getPosition(), kMarkerParked);
+    for (int i = 1; i <= kCombSpotCount; ++i)
+        EXPECT_EQ(room->combMarker(i)->getPosition(), engine::Vec2(14000, 14000));
     EXPECT_EQ(room->tool(), 0);
     harness().advance(0.6f);
 
     // A later tap shows the markers of the spots still there only.
     down(buttonOf(kComb));
-    EXPECT_EQ(room->combMarker(1)->getPosition(), kMarkerParked);
+    EXPECT_EQ(room->combMarker(1)->getPosition(), engine::Vec2(14000, 14000));
     for (int i = 2; i <= kCombSpotCount; ++i)
-        EXPECT_EQ(room->combMarker(i)->getPosition(), layout.combMarkers[static_cast<std::size_t>(i - 1)]);
+        EXPECT_EQ(room->combMarker(i)->getPosition(), kCowCombMarkers[i - 1]);
     up(buttonOf(kComb));
 
     down(buttonOf(kLaser));
-    const auto hairPlaces = hairMarkerPositions(layout);
-    EXPECT_EQ(hairPlaces.back(), engine::Vec2(520, 192));  // the cow's last marker sits off its hair
     for (int i = 1; i <= kHairCount; ++i)
-        EXPECT_EQ(room->hairMarker(i)->getPosition(), hairPlaces[static_cast<std::size_t>(i - 1)]);
+        EXPECT_EQ(room->hairMarker(i)->getPosition(), kCowHairMarkers[i - 1]) << i;
     up(buttonOf(kLaser));
-    for (int i = 1; i <= kHairCount; ++i) EXPECT_EQ(room->hairMarker(i)->getPosition(), kHairMarkerParked);
+    for (int i = 1; i <= kHairCount; ++i)
+        EXPECT_EQ(room->hairMarker(i)->getPosition(), engine::Vec2(14000, 14100));
 
     // The sponge shows nine dust markers, faded dust or not; the tenth stays away.
     down(buttonOf(kSponge));
-    for (int i = 1; i <= kShownDustMarkers; ++i) {
-        EXPECT_EQ(room->dustMarker(i)->getPosition(), layout.dustMarkers[static_cast<std::size_t>(i - 1)]);
+    for (int i = 1; i <= 9; ++i) {
+        EXPECT_EQ(room->dustMarker(i)->getPosition(), kCowDustMarkers[i - 1]) << i;
         EXPECT_EQ(room->dustMarker(i)->getOpacity(), 255);
     }
-    EXPECT_EQ(room->dustMarker(kDustCount)->getPosition(), kDustMarkerTenParked);
+    EXPECT_EQ(room->dustMarker(kDustCount)->getPosition(), engine::Vec2(52500, 300));
     up(buttonOf(kSponge));
 }
 
@@ -61,7 +70,8 @@ TEST_F(BathroomTest, TheSpongeAfterItsTaskWasDoneOnAnEarlierVisitShowsNoMarkersB
     enterBathroom(1);
     down(buttonOf(kSponge));
     EXPECT_EQ(room->tool(), kSponge);
-    for (int i = 1; i <= kDustCount; ++i) EXPECT_EQ(room->dustMarker(i)->getPosition(), kMarkerParked);
+    for (int i = 1; i <= kDustCount; ++i)
+        EXPECT_EQ(room->dustMarker(i)->getPosition(), engine::Vec2(14000, 14000));
     moveAlong({buttonOf(kSponge), windowPoint(room->bubble(1))});
     EXPECT_GT(room->bubble(1)->getOpacity(), 0);  // the foam still rises
     up(windowPoint(room->bubble(1)));

@@ -24,6 +24,9 @@ const TaskCase kTasks[] = {
     {"Ear", kEarCleaner, nullptr},
 };
 
+const char* const kCleanUpperTeeth[] = {"catmouthClein-Upper-Teeth.png", "cowmouthClein-Upper-Teeth.png",
+                                        "dogmouthClein-Upper-Teeth.png", "hippomouthClein-Upper-Teeth.png"};
+
 class BedroomTaskTest : public BedroomTest, public ::testing::WithParamInterface<std::tuple<int, TaskCase>> {
 protected:
     int animal() const { return std::get<0>(GetParam()); }
@@ -46,7 +49,7 @@ protected:
                 return true;
             case kToothbrush:
                 // The close-up is closed (scale 0), so its pictures are judged in its own coordinates.
-                return room->upperTeethPicture()->imageName() == animalLayout(animal()).teeth.upperClean &&
+                return room->upperTeethPicture()->imageName() == kCleanUpperTeeth[animal() - 1] &&
                        room->teethBubble(1)->getPosition().x > 320;
             case kEarCleaner:
                 return room->earCleanerInCloseUp() == nullptr && room->earDustSpot(1)->getPosition().x > 320;

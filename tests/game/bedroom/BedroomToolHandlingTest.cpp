@@ -18,10 +18,12 @@ TEST_F(BedroomTest, ATapOnAToolShowsTheMarkersButNoInstructionAndNoVoice) {
     enterBedroom(1);
     const engine::Vec2 waiting = windowPoint(room->instructions().picture(kComb));
     down(buttonOf(kComb));
-    for (int i = 1; i <= kHairCount; ++i)
-        EXPECT_EQ(room->hairMarker(i)->getPosition(), animalLayout(1).hairs[static_cast<std::size_t>(i - 1)]);
+    // Over the cat's six hairs (body pixels).
+    const engine::Vec2 catHairs[] = {{435, 460}, {340, 400}, {360, 330}, {480, 350}, {340, 230}, {480, 220}};
+    for (int i = 1; i <= kHairCount; ++i) EXPECT_EQ(room->hairMarker(i)->getPosition(), catHairs[i - 1]) << i;
     up(buttonOf(kComb));
-    for (int i = 1; i <= kHairCount; ++i) EXPECT_EQ(room->hairMarker(i)->getPosition(), kParked);
+    for (int i = 1; i <= kHairCount; ++i)
+        EXPECT_EQ(room->hairMarker(i)->getPosition(), engine::Vec2(10000, 10000));
     harness().advance(1.5f);
     EXPECT_EQ(windowPoint(room->instructions().picture(kComb)), waiting);
     EXPECT_EQ(effectCount("oh whats this.mp3"), 0);

@@ -58,8 +58,8 @@ TEST_F(HospitalTest, BothEyesUnderTheDropperParkItOnTheLeftAndTheSecondDropCompl
     drag(buttonOf(kDropper), {{between.x, between.y - 100}, between});
     EXPECT_EQ(room->eyeState(1), 1);
     EXPECT_EQ(room->eyeState(2), 0);
-    const engine::Vec2 parked = animalLayout(1).eyes[0].dropperParked;
-    EXPECT_EQ(room->toolHeld(kDropper)->getPosition(), room->designSpace().point(parked.x, parked.y));
+    // Parked over the cat's left eye at (354, 890).
+    EXPECT_EQ(room->toolHeld(kDropper)->getPosition(), room->designSpace().point(354, 890));
     harness().advance(0.6f);
     tapTheParkedDropper();
     EXPECT_FALSE(onScreen(room->soreEye(1)));

@@ -23,17 +23,30 @@
 namespace quillamore::testing {
 namespace {
 
+// Where a room stands the animal (design space) and its scale factor; the shadows of cat, cow, dog, hippo.
+struct Stand {
+    float factor;
+    engine::Vec2 body;
+    engine::Vec2 shadows[4];
+};
+const Stand kBedroomStand{0.8f, {400, 550}, {{310, 440}, {260, 440}, {290, 440}, {295, 430}}};
+const Stand kBathroomStand{1.0f, {435, 512}, {{310, 370}, {260, 370}, {290, 370}, {310, 370}}};
+const Stand kHospitalStand{0.9f, {400, 550}, {{300, 430}, {240, 430}, {270, 430}, {295, 420}}};
+
 struct RoomCase {
     const char* name;
     engine::Scene* (*make)();
     const RoomTable* table;
+    const Stand* stand;
 };
 
 const RoomCase kRooms[] = {
-    {"Bedroom", &badroomview::scene, &bedroom::kRoom},
-    {"Bathroom", &bathroom::scene, &bathroom_tables::kRoom},
-    {"Hospital", &hospitalview::scene, &hospital_tables::kRoom},
+    {"Bedroom", &badroomview::scene, &bedroom::kRoom, &kBedroomStand},
+    {"Bathroom", &bathroom::scene, &bathroom_tables::kRoom, &kBathroomStand},
+    {"Hospital", &hospitalview::scene, &hospital_tables::kRoom, &kHospitalStand},
 };
+
+const char* const kShadows[] = {"Cat-Shadow.png", "Cow-Shadow.png", "Dog-Shadow.png", "Hippo-Shadoe.png"};
 
 class RoomCoreTest : public RoomFixture, public ::testing::WithParamInterface<RoomCase> {
 protected:
@@ -48,21 +61,21 @@ protected:
 };
 
 TEST_P(RoomCoreTest, TheAnimalStandsWhereTheRoomPutsItForEveryAnimal) {
-    const avatar::Placement& placement = GetParam().table->placement;
-    for (int animal = 1; animal <= avatar::kAnimalCount; ++animal) {
+    const Stand& c = *GetParam().stand;
+    for (int animal = 1; animal <= 4; ++animal) {
         SCOPED_TRACE(animal);
         RoomLayer* room = enterRoom(animal);
         const DesignSpace& space = room->designSpace();
         const engine::Sprite* body = room->animal().body();
         const engine::Sprite* shadow = room->animal().shadow();
         ASSERT_TRUE(body && shadow);
-        EXPECT_EQ(body->getPosition(), space.point(placement.body.x, placement.body.y));
-        const engine::Vec2 shadowAt = placement.shadows[static_cast<std::size_t>(animal - 1)];
+        EXPECT_EQ(body->getPosition(), space.point(c.body.x, c.body.y));
+        const engine::Vec2 shadowAt = c.shadows[animal - 1];
         EXPECT_EQ(shadow->getPosition(), space.point(shadowAt.x, shadowAt.y));
-        EXPECT_FLOAT_EQ(body->getScaleX(), placement.factor * space.scaleX);
-        EXPECT_FLOAT_EQ(shadow->getScaleY(), placement.factor * space.scaleY);
-        EXPECT_EQ(body->imageName(), avatar::frameName(animal, avatar::kNeutralFrame));
-        EXPECT_EQ(shadow->imageName(), avatar::shadowPicture(animal));
+        EXPECT_FLOAT_EQ(body->getScaleX(), c.factor * space.scaleX);
+        EXPECT_FLOAT_EQ(shadow->getScaleY(), c.factor * space.scaleY);
+        EXPECT_EQ(body->imageName(), "char" + std::to_string(animal) + "_44.png");
+        EXPECT_EQ(shadow->imageName(), kShadows[animal - 1]);
         EXPECT_LT(body->getParent()->getChildren().size(), 10000u);
     }
 }
@@ -71,11 +84,11 @@ TEST_P(RoomCoreTest, TheGazeFollowsADragAndTheNeutralPoseComesBackWhenTheFingerL
     RoomLayer* room = enterRoom(3);
     down({40, 250});
     move({40, 260});  // left of the middle, between the height marks
-    EXPECT_EQ(room->animal().body()->imageName(), avatar::frameName(3, 30));
+    EXPECT_EQ(room->animal().body()->imageName(), "char3_30.png");
     move({300, 40});  // right, below the lowest mark
-    EXPECT_EQ(room->animal().body()->imageName(), avatar::frameName(3, 35));
+    EXPECT_EQ(room->animal().body()->imageName(), "char3_35.png");
     up({300, 40});
-    EXPECT_EQ(room->animal().body()->imageName(), avatar::frameName(3, avatar::kNeutralFrame));
+    EXPECT_EQ(room->animal().body()->imageName(), "char3_44.png");
 
     // The idle timer starts again: no expression within 2 s of the lift.
     harness().events().clear();
@@ -87,13 +100,17 @@ TEST_P(RoomCoreTest, TheGazeFollowsADragAndTheNeutralPoseComesBackWhenTheFingerL
 
 TEST_P(RoomCoreTest, IdleExpressionsComeFromTheSeededRandomSource) {
     RoomLayer* room = enterRoom(1);
+    // The first frame of each expression's sheet, expression 1 to 7.
+    const int firstFrames[] = {44, 88, 56, 5, 47, 1, 70};
     engine::RandomSource sameSeed(engine::Harness::Options{}.seed);
     for (int call = 0; call < 3; ++call) {
         harness().events().clear();
         harness().advance(call == 0 ? 1.0f : 10.0f);
-        const int expected = avatar::expressionFor(sameSeed.next());
+        const int expected = static_cast<int>(sameSeed.next() % 7) + 1;
         EXPECT_EQ(room->expression(), expected);
         EXPECT_EQ(logs(), std::vector<std::string>{"log\tcharter expresstion===" + std::to_string(expected)});
+        EXPECT_EQ(room->animal().body()->imageName(),
+                  "char1_" + std::to_string(firstFrames[expected - 1]) + ".png");
     }
 }
 
