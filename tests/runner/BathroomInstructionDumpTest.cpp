@@ -22,11 +22,6 @@
 namespace quillamore::testing {
 namespace {
 
-struct JsonDeleter {
-    void operator()(json_t* value) const { json_decref(value); }
-};
-using Json = std::unique_ptr<json_t, JsonDeleter>;
-
 struct DumpedNode {
     std::string image;
     engine::Rect box;  // window points
@@ -97,7 +92,8 @@ TEST_F(BathroomInstructionDumpTest, ThePictureOverTheMessIsAtMostHalfOpaqueForEv
             move({button.x, button.y - 2});
             harness().advance(0.6f);
 
-            const Json dump(json_loads(runner::sceneDumpJson(0).c_str(), 0, nullptr));
+            const std::unique_ptr<json_t, void (*)(json_t*)> dump(
+                json_loads(runner::sceneDumpJson(0).c_str(), 0, nullptr), json_decref);
             ASSERT_TRUE(dump);
             std::vector<DumpedNode> nodes;
             collect(json_object_get(dump.get(), "root"), nodes);

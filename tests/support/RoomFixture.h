@@ -116,6 +116,15 @@ protected:
             if (line.find(text) != std::string::npos) ++n;
         return n;
     }
+    // The idle timer's next expression starts `seconds` from now, to within a tenth of a second, and
+    // none before.
+    void expectNextExpressionIn(float seconds) {
+        harness().events().clear();
+        harness().advance(seconds - 0.1f);
+        EXPECT_EQ(logCount("charter expresstion==="), 0);
+        harness().advance(0.2f);
+        EXPECT_EQ(logCount("charter expresstion==="), 1);
+    }
     // Log lines that are exactly the text since the last clear.
     int logLinesEqual(const std::string& text) {
         int n = 0;

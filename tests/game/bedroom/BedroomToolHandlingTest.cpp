@@ -153,14 +153,10 @@ TEST_F(BedroomTest, TheLookAtAFinishedCloseUpKeepsTheRoomDeafAndEndsWithTheAnima
         EXPECT_EQ(room->tool(), 0);
         up(buttonOf(kComb));
 
-        harness().advance(2.1f);  // 3.1 s and a few frames into the look
+        harness().advance(2.1f);  // 3.15 s after the drop
         EXPECT_TRUE(room->isTouchEnabled());
         EXPECT_EQ(room->animal().body()->imageName(), "char3_44.png");
-        harness().events().clear();
-        harness().advance(1.8f);
-        EXPECT_EQ(logCount("charter expresstion==="), 0);
-        harness().advance(0.3f);
-        EXPECT_EQ(logCount("charter expresstion==="), 1);
+        expectNextExpressionIn(1.95f);  // 2 s after the look's end
     }
 }
 

@@ -91,11 +91,7 @@ TEST_P(RoomCoreTest, TheGazeFollowsADragAndTheNeutralPoseComesBackWhenTheFingerL
     EXPECT_EQ(room->animal().body()->imageName(), "char3_44.png");
 
     // The idle timer starts again: no expression within 2 s of the lift.
-    harness().events().clear();
-    harness().advance(1.9f);
-    EXPECT_EQ(logsStarting("charter expresstion==="), 0);
-    harness().advance(0.2f);
-    EXPECT_EQ(logsStarting("charter expresstion==="), 1);
+    expectNextExpressionIn(2.0f);
 }
 
 TEST_P(RoomCoreTest, IdleExpressionsComeFromTheSeededRandomSource) {
