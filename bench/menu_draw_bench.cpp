@@ -3,7 +3,7 @@
 // the build's placeholder art.
 
 #include "app/RendererInit.h"
-#include "menu/SceneChrome.h"
+#include "screen/SceneChrome.h"
 
 #include <engine/base/Director.h>
 #include <engine/render/SdlRenderer.h>

@@ -1,7 +1,7 @@
 #include "app/GameApplication.h"
 
-#include "app/FirstScene.h"
 #include "app/GameState.h"
+#include "app/ScreenTable.h"
 #include "toolkit/AISSound.h"
 
 #include <engine/base/Director.h>
@@ -50,7 +50,7 @@ bool GameApplication::applicationDidFinishLaunching() {
 
     engine::Director* director = engine::Director::getInstance();
     director->setDesignResolutionSize(kDesignWidth, kDesignHeight);
-    director->runWithScene(createFirstScene());
+    director->runWithScene(makeScreen(ScreenId::MainMenu));
 
     if (mainsound == 1 && tempsound != 1) startBackgroundMusic();
     return true;

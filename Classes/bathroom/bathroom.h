@@ -7,9 +7,9 @@
 
 #include "bathroom/BathroomRules.h"
 #include "bathroom/BathroomTables.h"
-#include "menu/Screen.h"
 #include "room/RoomLayer.h"
 #include "room/ToolPieces.h"
+#include "screen/Screen.h"
 #include "toolkit/AISImage.h"
 
 #include <array>

@@ -4,9 +4,9 @@
 // spray, germ remover and ear cleaner. Finished tasks stay finished in `badroomingry`.
 
 #include "bedroom/BedroomTables.h"
-#include "menu/Screen.h"
 #include "room/RoomLayer.h"
 #include "room/ToolPieces.h"
+#include "screen/Screen.h"
 #include "toolkit/AISImage.h"
 
 #include <array>

@@ -10,7 +10,7 @@
 #include "feedback/Palette.h"
 #include "feedback/ReportBody.h"
 #include "feedback/Stroke.h"
-#include "menu/Screen.h"
+#include "screen/Screen.h"
 #include "toolkit/AISImage.h"
 #include "toolkit/AISMemoryManagement.h"
 #include "toolkit/AISNavigation.h"

@@ -4,7 +4,7 @@
 // annotated picture with both texts to the feedback web service.
 
 #include "feedback/FeedbackLayout.h"
-#include "menu/DesignSpace.h"
+#include "screen/DesignSpace.h"
 
 #include <engine/base/Geometry.h>
 #include <engine/scene/EditBox.h>

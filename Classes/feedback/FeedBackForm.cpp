@@ -2,7 +2,7 @@
 
 #include "app/GameState.h"
 #include "app/HostBridge.h"
-#include "feedback/FeedBack.h"
+#include "app/ScreenTable.h"
 #include "feedback/FeedbackLayout.h"
 #include "feedback/ShakeRule.h"
 #include "toolkit/AISNavigation.h"
@@ -47,7 +47,7 @@ void FeedBackForm::Detect_Long_Press() {
         // A picture that cannot be saved leaves the screen without a screenshot, not without a screen.
         capture->saveToFile(feedback_layout::kScreenshotFile, false);
     }
-    engine::Scene* feedback = FeedBack::scene();
+    engine::Scene* feedback = makeScreen(ScreenId::Feedback);
     if (!feedback) {
         // No screen opened, so none will close: the latch must not stay shut for the rest of the run.
         engine::log("FeedBack: the feedback screen could not be built");

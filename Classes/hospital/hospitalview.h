@@ -5,9 +5,9 @@
 // slides in on the left. Treated hurts stay treated in `hosptialingry`.
 
 #include "hospital/HospitalTables.h"
-#include "menu/Screen.h"
 #include "room/RoomLayer.h"
 #include "room/ToolPieces.h"
+#include "screen/Screen.h"
 #include "toolkit/AISImage.h"
 
 #include <array>

@@ -2,10 +2,9 @@
 
 #include "app/GameState.h"
 #include "app/HostBridge.h"
-#include "menu/HelloWorld.h"
-#include "menu/SceneChrome.h"
-#include "menu/Screen.h"
-#include "menu/levelscreen.h"
+#include "app/ScreenTable.h"
+#include "screen/SceneChrome.h"
+#include "screen/Screen.h"
 #include "toolkit/AISActionInterval.h"
 #include "toolkit/AISImage.h"
 #include "toolkit/AISMoveTo.h"
@@ -106,7 +105,7 @@ bool CharSelectionScreen::init() {
     HostBridge::showMore();
     setKeypadEnabled(true);
     HostBridge::mainScreenFalse();
-    registerHostBackHook(this, [] { return HelloWorld::scene(); });
+    registerHostBackHook(this, ScreenId::MainMenu);
 
     onAnimal = 0;
     turned = 0;
@@ -182,7 +181,7 @@ void CharSelectionScreen::touchesBegan(const std::vector<engine::Touch*>& touche
     if (!firstTouchLocation(touches, touchLocation)) return;
     if (backButton->boundingBox().containsPoint(touchLocation)) {
         AISSound::playEffect(kClickSound);
-        AISNavigation::presentView(HelloWorld::scene());
+        AISNavigation::presentView(makeScreen(ScreenId::MainMenu));
     }
     beginX = touchLocation.x;
     for (engine::Sprite* animal : animals) {
@@ -280,7 +279,7 @@ void CharSelectionScreen::functionchar4(float) {
 void CharSelectionScreen::finishChoice(int character) {
     HostBridge::hideMore();
     char_selected = character;
-    AISNavigation::presentView(levelscreen::scene());
+    AISNavigation::presentView(makeScreen(ScreenId::RoomSelection));
 }
 
 void CharSelectionScreen::onmulticlick() {

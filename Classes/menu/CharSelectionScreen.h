@@ -4,8 +4,8 @@
 // room selection. A back button returns to the main menu.
 
 #include "menu/Carousel.h"
-#include "menu/DesignSpace.h"
-#include "menu/SceneChrome.h"
+#include "screen/DesignSpace.h"
+#include "screen/SceneChrome.h"
 #include "toolkit/AISImage.h"
 
 #include <engine/base/Geometry.h>

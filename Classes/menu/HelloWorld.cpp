@@ -6,10 +6,10 @@
 #include "app/HttpAnswerLog.h"
 #include "app/Languages.h"
 #include "app/MessageBridge.h"
+#include "app/ScreenTable.h"
 #include "menu/Analytics.h"
-#include "menu/CharSelectionScreen.h"
-#include "menu/SceneChrome.h"
-#include "menu/Screen.h"
+#include "screen/SceneChrome.h"
+#include "screen/Screen.h"
 #include "toolkit/AISImage.h"
 #include "toolkit/AISMoveTo.h"
 #include "toolkit/AISNavigation.h"
@@ -327,7 +327,7 @@ void HelloWorld::touchesEnded(const std::vector<engine::Touch*>& touches) {
             break;
         case kPlay:
             HostBridge::hideMore();
-            AISNavigation::presentView(CharSelectionScreen::scene());
+            AISNavigation::presentView(makeScreen(ScreenId::CharacterSelection));
             break;
         default:
             break;

@@ -2,7 +2,7 @@
 // The main menu: the localised title, four idling animals, PLAY, SETTING with the sound button it
 // tucks away, the language button, and one analytics hit each time it is built.
 
-#include "menu/DesignSpace.h"
+#include "screen/DesignSpace.h"
 #include "toolkit/AISImage.h"
 
 #include <engine/base/Geometry.h>

@@ -2,13 +2,10 @@
 
 #include "app/GameState.h"
 #include "app/HostBridge.h"
+#include "app/ScreenTable.h"
 #include "app/Settings.h"
-#include "bathroom/bathroom.h"
-#include "bedroom/badroomview.h"
-#include "hospital/hospitalview.h"
-#include "menu/CharSelectionScreen.h"
-#include "menu/SceneChrome.h"
-#include "menu/Screen.h"
+#include "screen/SceneChrome.h"
+#include "screen/Screen.h"
 #include "toolkit/AISActionInterval.h"
 #include "toolkit/AISImage.h"
 #include "toolkit/AISMoveTo.h"
@@ -48,13 +45,13 @@ struct RoomRow {
     float startX, startY;
     float x, y;
     bool pulsesByXScale;  // the hospital's pulse shrinks by the x scale instead of the mean scale
-    engine::Scene* (*makeScene)();
+    ScreenId screen;
 };
 
 const RoomRow kRooms[levelscreen::kRoomCount] = {
-    {"bath-view.png", -200, 600, 180, 600, false, &bathroom::scene},
-    {"room-view.png", 364, -200, 364, 300, false, &badroomview::scene},
-    {"hospital-view.png", 1050, 600, 580, 600, true, &hospitalview::scene},
+    {"bath-view.png", -200, 600, 180, 600, false, ScreenId::Bathroom},
+    {"room-view.png", 364, -200, 364, 300, false, ScreenId::Bedroom},
+    {"hospital-view.png", 1050, 600, 580, 600, true, ScreenId::Hospital},
 };
 
 }  // namespace
@@ -76,7 +73,7 @@ bool levelscreen::init() {
     var_chk_screen = 1;
     HostBridge::showMore();
     HostBridge::mainScreenFalse();
-    registerHostBackHook(this, [] { return CharSelectionScreen::scene(); });
+    registerHostBackHook(this, ScreenId::CharacterSelection);
     setKeypadEnabled(true);
 
     AISTimer::AISScheduleOnce(this, schedule_selector(levelscreen::soundstop), kSoundStopDelay);
@@ -156,7 +153,7 @@ void levelscreen::touchesEnded(const std::vector<engine::Touch*>& touches) {
         chosenRoom = pendingChoice;
         pendingChoice = kNoChoice;
     } else if (pendingChoice == kBack) {
-        AISNavigation::presentView(CharSelectionScreen::scene());
+        AISNavigation::presentView(makeScreen(ScreenId::CharacterSelection));
         resetRoomStates();
         pendingChoice = kNoChoice;
     }
@@ -165,7 +162,7 @@ void levelscreen::touchesEnded(const std::vector<engine::Touch*>& touches) {
 void levelscreen::loadview(float) {
     HostBridge::hideMore();
     if (chosenRoom < kBathroom || chosenRoom > kHospital) return;
-    AISNavigation::presentView(kRooms[chosenRoom - 1].makeScene());
+    AISNavigation::presentView(makeScreen(kRooms[chosenRoom - 1].screen));
 }
 
 void levelscreen::onmulticlick() {

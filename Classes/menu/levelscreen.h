@@ -3,8 +3,8 @@
 // later, opens that room for the chosen animal. A rotating back button returns to the animals and
 // starts the care afresh.
 
-#include "menu/DesignSpace.h"
-#include "menu/SceneChrome.h"
+#include "screen/DesignSpace.h"
+#include "screen/SceneChrome.h"
 
 #include <engine/base/Geometry.h>
 #include <engine/scene/Layer.h>

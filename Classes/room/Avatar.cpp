@@ -1,6 +1,6 @@
 #include "room/Avatar.h"
 
-#include "menu/Screen.h"
+#include "screen/Screen.h"
 #include "toolkit/AISImage.h"
 #include "toolkit/AISString.h"
 

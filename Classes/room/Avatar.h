@@ -3,7 +3,7 @@
 // expressions from the random source, a gaze that follows the finger, and a neutral pose when the
 // finger lifts. The rules are data and small functions; Avatar wires them to the two sprites.
 
-#include "menu/DesignSpace.h"
+#include "screen/DesignSpace.h"
 
 #include <engine/base/Geometry.h>
 

@@ -1,6 +1,6 @@
 #include "room/InstructionPictures.h"
 
-#include "menu/Screen.h"
+#include "screen/Screen.h"
 
 #include "toolkit/AISEases.h"
 #include "toolkit/AISImage.h"

@@ -2,7 +2,7 @@
 // One instruction picture per tool, waiting off screen; it slides in (0.5 s, overshooting a little at
 // both ends) at the first move of a drag and out again when the drag ends or the task completes.
 
-#include "menu/DesignSpace.h"
+#include "screen/DesignSpace.h"
 
 #include <engine/base/Geometry.h>
 

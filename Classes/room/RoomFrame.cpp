@@ -1,7 +1,7 @@
 #include "room/RoomFrame.h"
 
 #include "app/GameState.h"
-#include "menu/SceneChrome.h"
+#include "screen/SceneChrome.h"
 #include "toolkit/AISButton.h"
 #include "toolkit/AISButtonImage.h"
 #include "toolkit/AISSound.h"

@@ -3,7 +3,7 @@
 // the settings popup with its back-to-rooms button, sound switch and close button. The room decides
 // what a tag means; the frame only holds and moves the nodes.
 
-#include "menu/DesignSpace.h"
+#include "screen/DesignSpace.h"
 
 #include <engine/base/Geometry.h>
 #include <engine/base/Ref.h>

@@ -2,7 +2,7 @@
 // The geometry every room's hit tests share: reach rectangles placed around the finger in design
 // units, the window position of a mark hung on the animal's body, and boxes compared in window points.
 
-#include "menu/DesignSpace.h"
+#include "screen/DesignSpace.h"
 
 #include <engine/base/Geometry.h>
 

@@ -2,9 +2,9 @@
 
 #include "app/GameState.h"
 #include "app/HostBridge.h"
-#include "menu/SceneChrome.h"
-#include "menu/levelscreen.h"
+#include "app/ScreenTable.h"
 #include "room/ToolPieces.h"
+#include "screen/SceneChrome.h"
 #include "toolkit/AISNavigation.h"
 #include "toolkit/AISSound.h"
 #include "toolkit/AISTimer.h"
@@ -35,7 +35,7 @@ bool RoomLayer::init() {
     var_chk_screen = kScreenKind;
     HostBridge::mainScreenFalse();
     if (table_.extraHostCall) table_.extraHostCall();
-    registerHostBackHook(this, [] { return levelscreen::scene(); });
+    registerHostBackHook(this, ScreenId::RoomSelection);
     setKeypadEnabled(true);
     setTouchEnabled(true);
     return buildRoom();
@@ -91,7 +91,7 @@ void RoomLayer::SETTING(engine::Ref* item) {
         case RoomFrame::kPopupBackToRoomsTag:
         case RoomFrame::kBackToRoomsTag:
             AISSound::playEffect(kClickSound);
-            AISNavigation::presentView(levelscreen::scene());
+            AISNavigation::presentView(makeScreen(ScreenId::RoomSelection));
             break;
         case RoomFrame::kSoundSwitchTag:
             frame.switchSound();

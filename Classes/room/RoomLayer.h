@@ -4,12 +4,12 @@
 // and the idle timer's restart when the finger lifts) and the voice cue of a tool. A room adds its
 // layout and its tools through buildRoom and the three room-touch steps.
 
-#include "menu/DesignSpace.h"
-#include "menu/SceneChrome.h"
 #include "room/Avatar.h"
 #include "room/InstructionPictures.h"
 #include "room/RoomFrame.h"
 #include "room/RoomTable.h"
+#include "screen/DesignSpace.h"
+#include "screen/SceneChrome.h"
 
 #include <engine/base/Geometry.h>
 #include <engine/scene/Layer.h>

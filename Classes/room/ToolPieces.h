@@ -2,7 +2,7 @@
 // Small pieces every room's tools share: the tool carried under the finger and parked again, the
 // looping sound a drag keeps up, and the finishing burst of a completed task.
 
-#include "menu/DesignSpace.h"
+#include "screen/DesignSpace.h"
 
 #include <engine/base/Geometry.h>
 

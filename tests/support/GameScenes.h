@@ -11,8 +11,8 @@
 #include "hospital/hospitalview.h"
 #include "menu/CharSelectionScreen.h"
 #include "menu/HelloWorld.h"
-#include "menu/SceneChrome.h"
 #include "menu/levelscreen.h"
+#include "screen/SceneChrome.h"
 #include "toolkit/AISGridEffects.h"
 #include "toolkit/AISNavigation.h"
 

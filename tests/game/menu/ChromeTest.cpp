@@ -1,9 +1,9 @@
 #include "MenuTestAssets.h"
 #include "app/GameState.h"
 #include "app/MessageBridge.h"
-#include "menu/DesignSpace.h"
-#include "menu/LanguageSelection.h"
-#include "menu/SceneChrome.h"
+#include "screen/DesignSpace.h"
+#include "screen/LanguageSelection.h"
+#include "screen/SceneChrome.h"
 
 #include <engine/base/Director.h>
 #include <engine/scene/Layer.h>

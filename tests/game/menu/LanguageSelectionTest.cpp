@@ -5,7 +5,7 @@
 #include "app/GameState.h"
 #include "app/MessageBridge.h"
 #include "app/RendererInit.h"
-#include "menu/LanguageSelection.h"
+#include "screen/LanguageSelection.h"
 
 #include <engine/base/Director.h>
 #include <engine/input/Touch.h>

@@ -5,7 +5,7 @@
 #include "app/MessageBridge.h"
 #include "menu/Analytics.h"
 #include "menu/HelloWorld.h"
-#include "menu/LanguageSelection.h"
+#include "screen/LanguageSelection.h"
 
 #include <engine/base/Director.h>
 #include <engine/scene/Scene.h>

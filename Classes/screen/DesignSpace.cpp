@@ -1,4 +1,4 @@
-#include "menu/DesignSpace.h"
+#include "screen/DesignSpace.h"
 
 #include <engine/base/Director.h>
 

@@ -1,9 +1,9 @@
-#include "menu/SceneChrome.h"
+#include "screen/SceneChrome.h"
 
 #include "app/HostBridge.h"
 #include "app/MessageBridge.h"
-#include "menu/DesignSpace.h"
-#include "menu/LanguageSelection.h"
+#include "screen/DesignSpace.h"
+#include "screen/LanguageSelection.h"
 #include "toolkit/AISSound.h"
 
 #include <engine/base/Director.h>
@@ -46,6 +46,10 @@ void registerHostBackHook(engine::Layer* layer, std::function<engine::Scene*()> 
                                             engine::Director::getInstance()->replaceScene(scene);
                                         engine::log("Tested OK");
                                     });
+}
+
+void registerHostBackHook(engine::Layer* layer, ScreenId back) {
+    registerHostBackHook(layer, [back] { return makeScreen(back); });
 }
 
 void forwardBackKeyToHost() {

@@ -1,5 +1,5 @@
 #pragma once
-// Positions in the menu screens are written for a 768 x 1024 portrait screen; this maps them onto
+// Positions on every screen are written for a 768 x 1024 portrait screen; this maps them onto
 // the window and gives the two scale rules the screens use.
 
 #include <engine/base/Geometry.h>

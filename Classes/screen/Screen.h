@@ -3,7 +3,7 @@
 // layer alone, the first touch of a set as the screen's touch point, and the background picture
 // that fills the window.
 
-#include "menu/DesignSpace.h"
+#include "screen/DesignSpace.h"
 
 #include <engine/base/Geometry.h>
 #include <engine/base/Ref.h>

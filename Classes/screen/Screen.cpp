@@ -1,10 +1,11 @@
-#include "menu/Screen.h"
+#include "screen/Screen.h"
 
+#include "app/ScreenTable.h"
 #include "app/Settings.h"
-#include "feedback/FeedBackForm.h"
 #include "toolkit/AISImage.h"
 
 #include <engine/input/Touch.h>
+#include <engine/scene/Layer.h>
 #include <engine/services/Log.h>
 
 namespace quillamore {
@@ -12,7 +13,7 @@ namespace quillamore {
 void addSceneExtras(engine::Scene* scene) {
     // The feedback screen asks a child for an e-mail address, so only test and QA builds carry it.
     if (setting(Setting::FeedbackShake) != "1") return;
-    if (FeedBackForm* detector = FeedBackForm::create()) scene->addChild(detector);
+    if (engine::Layer* detector = createShakeDetector()) scene->addChild(detector);
 }
 
 bool firstTouchLocation(const std::vector<engine::Touch*>& touches, engine::Vec2& location) {

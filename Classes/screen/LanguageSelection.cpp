@@ -1,12 +1,12 @@
-#include "menu/LanguageSelection.h"
+#include "screen/LanguageSelection.h"
 
 #include "app/CurrentLanguage.h"
 #include "app/GameState.h"
 #include "app/HostBridge.h"
 #include "app/Languages.h"
 #include "app/PersistedKeys.h"
-#include "menu/HelloWorld.h"
-#include "menu/Screen.h"
+#include "app/ScreenTable.h"
+#include "screen/Screen.h"
 
 #include <engine/base/Director.h>
 #include <engine/input/Touch.h>
@@ -129,7 +129,8 @@ void LanguageSelection::chooseLanguage(int tag) {
     storeInteger(kKeyLanguageTag, tag);
     // Refreshes isLanguage and var_lang_set from what was just stored.
     currentLanguageNumber();
-    if (engine::Scene* menu = HelloWorld::scene()) engine::Director::getInstance()->replaceScene(menu);
+    if (engine::Scene* menu = makeScreen(ScreenId::MainMenu))
+        engine::Director::getInstance()->replaceScene(menu);
 }
 
 void LanguageSelection::touchesBegan(const std::vector<engine::Touch*>& touches) {

@@ -4,7 +4,7 @@
 // so every picture is rebuilt in that language; closing parks the popup out of sight, still attached,
 // until its scene goes.
 
-#include "menu/DesignSpace.h"
+#include "screen/DesignSpace.h"
 
 #include <engine/base/Geometry.h>
 #include <engine/scene/Layer.h>

@@ -2,6 +2,8 @@
 // The chrome the menu and room screens share: the language button, its call-back, the host back
 // hook ("ChangeLabelSelector") and the back key handed to the host.
 
+#include "app/ScreenTable.h"
+
 #include <engine/scene/Layer.h>
 #include <engine/scene/MenuItem.h>
 #include <engine/scene/Scene.h>
@@ -30,6 +32,8 @@ void openLanguageSelection(engine::Layer* layer);
 // Replaces any earlier registration of the group with this layer's: the handler stops all sound
 // effects, replaces the running scene by makeScene() without a transition and logs "Tested OK".
 void registerHostBackHook(engine::Layer* layer, std::function<engine::Scene*()> makeScene);
+// The same with the screen one step back.
+void registerHostBackHook(engine::Layer* layer, ScreenId back);
 
 // The back key of every scene: the host decides what it means.
 void forwardBackKeyToHost();

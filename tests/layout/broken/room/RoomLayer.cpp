@@ -1,0 +1,2 @@
+// A room that knows a menu.
+#include "menu/levelscreen.h"
