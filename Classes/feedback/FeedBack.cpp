@@ -10,6 +10,7 @@
 #include "feedback/Palette.h"
 #include "feedback/ReportBody.h"
 #include "feedback/Stroke.h"
+#include "feedback/XmlText.h"
 #include "screen/Screen.h"
 #include "toolkit/AISImage.h"
 #include "toolkit/AISMemoryManagement.h"
@@ -241,8 +242,9 @@ bool FeedBack::buildLayout(const FeedbackTexts& texts) {
 }
 
 void FeedBack::restoreStoredEmail() {
+    // setText takes any length: the field's own limit applies to what was stored, as to what is typed.
     const std::string stored = engine::services().store().getStringForKey(kKeyEmailAddress);
-    if (!stored.empty()) emailBox->setText(stored);
+    if (!stored.empty()) emailBox->setText(std::string(firstCharacters(stored, kMaxEmailCharacters)));
     if (isValidEmailAddress(emailBox->getText())) acceptEmail();
 }
 

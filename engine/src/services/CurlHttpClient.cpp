@@ -10,6 +10,7 @@
 #include <cmath>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -64,6 +65,7 @@ struct Transfer {
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
     std::vector<char> received;
+    char errorText[CURL_ERROR_SIZE] = {};
 
     Transfer() = default;
     Transfer(const Transfer&) = delete;
@@ -74,10 +76,30 @@ struct Transfer {
     }
 };
 
+// Keeps one byte past the limit, so that the client's own check refuses the answer, and stops the
+// transfer there: the memory stays flat however much the server sends.
 size_t appendReceived(char* data, size_t size, size_t count, void* user) {
     auto& received = static_cast<Transfer*>(user)->received;
-    received.insert(received.end(), data, data + size * count);
-    return size * count;
+    const std::size_t bytes = size * count;
+    const std::size_t room = HttpClient::kMaxResponseBytes + 1 - received.size();
+    received.insert(received.end(), data, data + std::min(bytes, room));
+    return bytes < room ? bytes : 0;
+}
+
+bool hasHeader(const std::vector<std::string>& headers, std::string_view name) {
+    return std::any_of(headers.begin(), headers.end(), [name](const std::string& header) {
+        return header.size() > name.size() && header[name.size()] == ':' &&
+               strncasecmp(header.c_str(), name.data(), name.size()) == 0;
+    });
+}
+
+// What went wrong, in words that do not change from run to run: curl's detailed message carries
+// timings for most failures, and the text reaches the trace. An answer that is not HTTP at all is
+// the exception: curl's fixed text for it ("Unsupported protocol") would point at the address.
+std::string failureText(CURLcode result, const char* detail) {
+    if (result == CURLE_UNSUPPORTED_PROTOCOL)
+        return std::string("the answer is not well-formed HTTP: ") + (*detail ? detail : "bad status line");
+    return curl_easy_strerror(result);
 }
 
 }  // namespace
@@ -124,14 +146,20 @@ struct CurlHttpClient::Worker {
         curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, checkStop);
         curl_easy_setopt(e, CURLOPT_XFERINFODATA, this);
         curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
-
-        for (const std::string& header : t.headers)
-            t.headerList = curl_slist_append(t.headerList, header.c_str());
-        // No "Expect: 100-continue" round trip before large bodies.
-        t.headerList = curl_slist_append(t.headerList, "Expect:");
-        curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headerList);
+        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorText);
 
         const bool sendsBody = t.method == HttpMethod::Post || t.method == HttpMethod::Put || !t.body.empty();
+        for (const std::string& header : t.headers)
+            t.headerList = curl_slist_append(t.headerList, header.c_str());
+        // Only the request's own headers go out, besides what HTTP needs to frame it (Host,
+        // Content-Length): none of curl's defaults, and no "Expect: 100-continue" round trip before
+        // large bodies.
+        t.headerList = curl_slist_append(t.headerList, "Expect:");
+        if (!hasHeader(t.headers, "Accept")) t.headerList = curl_slist_append(t.headerList, "Accept:");
+        if (sendsBody && !hasHeader(t.headers, "Content-Type"))
+            t.headerList = curl_slist_append(t.headerList, "Content-Type:");
+        curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headerList);
+
         if (sendsBody) {
             curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.body.size()));
             curl_easy_setopt(e, CURLOPT_POSTFIELDS, t.body.empty() ? "" : t.body.data());
@@ -210,12 +238,10 @@ struct CurlHttpClient::Worker {
             data.succeeded = result == CURLE_OK;
             data.body = std::move(done->received);
             // A status line that arrived before the transfer broke off does not make it an answer.
-            // The error is curl's fixed text for the failure: its detailed message carries timings,
-            // and the text reaches the trace, which must not change from run to run.
             if (data.succeeded)
                 curl_easy_getinfo(done->easy, CURLINFO_RESPONSE_CODE, &data.responseCode);
             else
-                data.error = curl_easy_strerror(result);
+                data.error = failureText(result, done->errorText);
 
             curl_multi_remove_handle(multi, done->easy);
             owner.complete(done->id, std::move(data));

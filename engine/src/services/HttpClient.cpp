@@ -94,6 +94,7 @@ std::size_t HttpClient::readyCount() const {
 }
 
 void HttpClient::complete(std::uint64_t id, HttpResponseData data) {
+    if (data.body.size() > kMaxResponseBytes) data = HttpResponseData{false, 0, {}, kResponseTooLargeError};
     {
         std::lock_guard lock(readyMutex_);
         ready_.emplace_back(id, std::move(data));

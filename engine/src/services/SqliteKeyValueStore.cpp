@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -12,8 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)";
+// The one table, as SQLite keeps its definition. Anything else with that name (no primary key on
+// the key, say, where INSERT OR REPLACE would append rows and reads return the oldest) is not ours.
+constexpr std::string_view kTable = "entries(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)";
 
 // Unreadable is a problem of access (permissions, a folder in the way), not of the file's contents.
 enum class Health { Sound, Damaged, Unreadable };
@@ -41,22 +43,22 @@ Health healthOfFailure(int rc) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Health::Damaged : Health::Unreadable;
 }
 
-// Sound: readable, passes the quick check, and holds either nothing yet or exactly our table.
+// Sound: readable, passes the quick check, and holds either nothing yet or exactly our table, as we
+// define it.
 Health checkHealth(sqlite3* db) {
     int rc = SQLITE_OK;
     const auto check = queryColumn(db, "PRAGMA quick_check", 0, rc);
     if (rc != SQLITE_DONE) return healthOfFailure(rc);
     if (check != std::vector<std::string>{"ok"}) return Health::Damaged;
-    const auto objects = queryColumn(
-        db, "SELECT type || ' ' || name FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'", 0,
-        rc);
+    const auto objects =
+        queryColumn(db,
+                    "SELECT type || ' ' || name || ' ' || coalesce(sql, '') FROM sqlite_master "
+                    "WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
+                    0, rc);
     if (rc != SQLITE_DONE) return healthOfFailure(rc);
     if (objects.empty()) return Health::Sound;
-    if (objects != std::vector<std::string>{"table entries"}) return Health::Damaged;
-    const auto columns = queryColumn(db, "PRAGMA table_info(entries)", 1, rc);
-    if (rc != SQLITE_DONE) return healthOfFailure(rc);
-    if (columns != std::vector<std::string>{"key", "type", "value"}) return Health::Damaged;
-    return Health::Sound;
+    const std::string ours = "table entries CREATE TABLE " + std::string(kTable);
+    return objects == std::vector<std::string>{ours} ? Health::Sound : Health::Damaged;
 }
 
 std::string firstFreeName(const std::string& base) {
@@ -95,10 +97,8 @@ SqliteKeyValueStore::SqliteKeyValueStore(std::string path) : path_(std::move(pat
 
     std::string failure;
     OpenResult result = open(path_, failure);
-    if (result == OpenResult::Damaged) {
-        moveDamagedFileAside();
-        result = open(path_, failure);
-    }
+    if (result == OpenResult::Damaged)
+        result = moveDamagedFileAside(failure) ? open(path_, failure) : OpenResult::Failed;
     if (result != OpenResult::Opened) {
         log("UserDefault: cannot open %s (%s); values are kept in memory only", path_.c_str(),
             failure.c_str());
@@ -107,7 +107,8 @@ SqliteKeyValueStore::SqliteKeyValueStore(std::string path) : path_(std::move(pat
 }
 
 SqliteKeyValueStore::~SqliteKeyValueStore() {
-    if (db_ && !sqlite3_get_autocommit(db_.get())) execute("COMMIT");
+    if (db_ && !sqlite3_get_autocommit(db_.get()) && !execute("COMMIT"))
+        log("UserDefault: %s", lastFailure_.c_str());
     select_.reset();
     upsert_.reset();
 }
@@ -134,13 +135,15 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::open(const std::string& loc
         case Health::Sound:
             break;
         case Health::Damaged:
+            failure = "the file is not a sound store";
             return OpenResult::Damaged;
         case Health::Unreadable:
             return fail();
     }
 
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_exec(db_.get(), kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
+    const std::string schema = "CREATE TABLE IF NOT EXISTS " + std::string(kTable);
+    if (sqlite3_exec(db_.get(), schema.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
     if (sqlite3_prepare_v2(db_.get(), "SELECT type, value FROM entries WHERE key = ?1", -1, &statement,
                            nullptr) != SQLITE_OK)
         return fail();
@@ -154,7 +157,7 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::open(const std::string& loc
     return OpenResult::Opened;
 }
 
-void SqliteKeyValueStore::moveDamagedFileAside() {
+bool SqliteKeyValueStore::moveDamagedFileAside(std::string& failure) {
     select_.reset();
     upsert_.reset();
     db_.reset();
@@ -163,9 +166,15 @@ void SqliteKeyValueStore::moveDamagedFileAside() {
     fs::rename(path_, target, error);
     if (error) {
         // Renaming failed (read-only folder?): removing is the only way to start afresh.
+        const std::string renameError = error.message();
         fs::remove(path_, error);
-        log("UserDefault: %s is damaged and could not be moved aside; starting with an empty store",
-            path_.c_str());
+        if (error) {
+            failure = "it is damaged and can be neither moved aside nor removed: " + renameError;
+            return false;
+        }
+        log("UserDefault: %s is damaged and could not be moved aside (%s); removed it and started with an "
+            "empty store",
+            path_.c_str(), renameError.c_str());
     } else {
         movedAsidePath_ = target;
         log("UserDefault: %s is damaged; moved it to %s and started with an empty store", path_.c_str(),
@@ -177,17 +186,19 @@ void SqliteKeyValueStore::moveDamagedFileAside() {
         fs::rename(path_ + suffix, target + suffix, error);
         if (error) fs::remove(path_ + suffix, error);
     }
+    return true;
 }
 
 bool SqliteKeyValueStore::execute(const char* sql) {
     if (sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-    logFailure(sql);
+    noteFailure(sql);
     return false;
 }
 
-void SqliteKeyValueStore::logFailure(const char* what) const {
-    log("UserDefault: %s failed on %s (%s)", what, path_.c_str(),
-        db_ ? sqlite3_errmsg(db_.get()) : "no database");
+// The base logs the first failure once; later ones only update the reason.
+void SqliteKeyValueStore::noteFailure(const char* what) {
+    lastFailure_ = std::string(what) + " failed on " + path_ + " (" +
+                   (db_ ? sqlite3_errmsg(db_.get()) : "no database") + ")";
 }
 
 bool SqliteKeyValueStore::read(const std::string& key, Value& value) const {
@@ -223,8 +234,8 @@ bool SqliteKeyValueStore::read(const std::string& key, Value& value) const {
     return found;
 }
 
-void SqliteKeyValueStore::write(const std::string& key, const Value& value) {
-    if (!upsert_) return;
+bool SqliteKeyValueStore::write(const std::string& key, const Value& value) {
+    if (!upsert_) return false;
     sqlite3_stmt* statement = upsert_.get();
     sqlite3_reset(statement);
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -237,20 +248,25 @@ void SqliteKeyValueStore::write(const std::string& key, const Value& value) {
         const std::string& text = std::get<std::string>(value);
         sqlite3_bind_text(statement, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     }
-    if (sqlite3_step(statement) != SQLITE_DONE) logFailure("write");
+    const bool written = sqlite3_step(statement) == SQLITE_DONE;
+    if (!written) noteFailure("write");
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+    return written;
 }
 
-void SqliteKeyValueStore::commit() {
-    if (!db_) return;
+bool SqliteKeyValueStore::commit() {
+    if (!db_) return false;
     // A refused COMMIT (another reader holds the file) leaves the transaction open: the next flush
     // retries it rather than losing every later write to a transaction nobody commits.
+    bool committed = true;
     if (!sqlite3_get_autocommit(db_.get()) && !execute("COMMIT")) {
+        committed = false;
         inTransaction_ = !sqlite3_get_autocommit(db_.get());
-        if (inTransaction_) return;
+        if (inTransaction_) return false;
     }
     inTransaction_ = execute("BEGIN");
+    return committed;
 }
 
 }  // namespace engine

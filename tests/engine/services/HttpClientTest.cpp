@@ -105,6 +105,11 @@ std::string routes(const ReceivedRequest& request) {
     if (request.path.starts_with("/away?")) return redirect(302, request.path.substr(6));
     if (request.path == "/cut")
         return "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\npartial";
+    // A body of the size in the query, in bytes.
+    if (request.path.starts_with("/bytes?"))
+        return LoopbackServer::response(200, "OK", std::string(std::stoul(request.path.substr(7)), 'x'));
+    if (request.path == "/not-http") return "GARBAGE\r\n\r\nhello";
+    if (request.path == "/bad-status") return "HTTP/1.1 abc OK\r\nContent-Length: 0\r\n\r\n";
     return LoopbackServer::response(404, "Not Found", "no such page");
 }
 
@@ -238,12 +243,106 @@ TEST_F(CurlHttpClientTest, MethodsHeadersAndBodyReachTheServer) {
         ASSERT_TRUE(dispatchUntil(*client, [&] { return answer.has_value(); }));
         const std::string sentBody = withBody ? body : "";
         EXPECT_EQ(answer->body, std::string(engine::httpMethodName(method)) + ":" + sentBody);
+        // Nothing goes out but the request's own header and what frames the request: no Accept, no
+        // Expect (large SOAP bodies must not wait for a 100-continue round trip).
+        std::vector<std::string> names;
         const ReceivedRequest received = server.requests().back();
-        EXPECT_NE(std::find(received.headers.begin(), received.headers.end(), "Content-Type: text/xml"),
-                  received.headers.end());
-        // Large SOAP bodies must not wait for a 100-continue round trip.
         for (const std::string& header : received.headers)
-            EXPECT_EQ(header.find("Expect"), std::string::npos);
+            names.push_back(header == "Content-Type: text/xml" ? header : header.substr(0, header.find(':')));
+        std::sort(names.begin(), names.end());
+        const std::vector<std::string> expected =
+            withBody ? std::vector<std::string>{"Content-Length", "Content-Type: text/xml", "Host"}
+                     : std::vector<std::string>{"Content-Type: text/xml", "Host"};
+        EXPECT_EQ(names, expected);
+    }
+}
+
+// A request without headers of its own gets none of curl's defaults either: a GET only names its
+// host, a POST adds its length (and no guessed form content type).
+TEST_F(CurlHttpClientTest, ARequestWithoutHeadersSendsOnlyWhatFramesIt) {
+    const struct {
+        HttpMethod method;
+        std::vector<std::string> names;
+    } cases[] = {{HttpMethod::Get, {"Host"}}, {HttpMethod::Post, {"Content-Length", "Host"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(engine::httpMethodName(c.method));
+        answer.reset();
+        RefPtr<HttpRequest> request = makeRequest(server.url("/echo"), answer, c.method);
+        if (c.method == HttpMethod::Post) request->setRequestData("report", 6);
+        client->send(request.get());
+        ASSERT_TRUE(dispatchUntil(*client, [&] { return answer.has_value(); }));
+        std::vector<std::string> names;
+        const ReceivedRequest received = server.requests().back();
+        for (const std::string& header : received.headers)
+            names.push_back(header.substr(0, header.find(':')));
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, c.names);
+    }
+}
+
+// Whatever client hands an answer in, a body past 1 MiB (1048576 bytes) is a failed transfer with
+// code 0, and nothing of it is kept.
+TEST(HttpAnswerLimitTest, ABodyPastOneMebibyteIsAFailedTransferForEveryClient) {
+    LoopbackServer server(routes);
+    engine::setLogToStandardError(false);
+    const struct {
+        std::size_t bytes;
+        bool succeeded;
+    } cases[] = {{1048576, true}, {1048577, false}, {3 * 1048576, false}};
+    for (const bool overNetwork : {true, false}) {
+        std::unique_ptr<HttpClient> client;
+        if (overNetwork) {
+            client = std::make_unique<CurlHttpClient>();
+        } else {
+            auto recording = std::make_unique<engine::RecordingHttpClient>();
+            recording->setResponder([](const HttpRequest& sent) {
+                const std::size_t bytes = std::stoul(sent.getUrl().substr(sent.getUrl().find('?') + 1));
+                return engine::HttpResponseData{true, 200, std::vector<char>(bytes, 'x'), {}};
+            });
+            client = std::move(recording);
+        }
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(c.bytes) + (overNetwork ? " over the network" : " recorded"));
+            std::optional<Answer> answer;
+            RefPtr<HttpRequest> request =
+                makeRequest(server.url("/bytes?" + std::to_string(c.bytes)), answer);
+            client->send(request.get());
+            ASSERT_TRUE(dispatchUntil(*client, [&] { return answer.has_value(); }));
+            EXPECT_EQ(answer->succeeded, c.succeeded);
+            EXPECT_EQ(answer->code, c.succeeded ? 200 : 0);
+            EXPECT_EQ(answer->body.size(), c.succeeded ? c.bytes : 0u);
+            if (!c.succeeded) {
+                EXPECT_NE(answer->error.find("larger than 1 MiB"), std::string::npos) << answer->error;
+            }
+        }
+    }
+    engine::AutoreleasePool::current().drain();
+    engine::setLogToStandardError(true);
+}
+
+// The curl client stops receiving once the body passes the limit instead of taking the rest: the
+// server is left holding most of a 64 MiB answer.
+TEST_F(CurlHttpClientTest, AHugeAnswerIsCutOffOnceItPassesTheLimit) {
+    RefPtr<HttpRequest> request = makeRequest(server.url("/bytes?" + std::to_string(64u << 20)), answer);
+    client->send(request.get());
+    ASSERT_TRUE(dispatchUntil(*client, [&] { return answer.has_value(); }));
+    EXPECT_FALSE(answer->succeeded);
+    EXPECT_TRUE(answer->body.empty());
+    EXPECT_TRUE(waitFor([&] { return server.answersCutShort() == 1; }));
+}
+
+// An answer that is not HTTP says so, rather than blaming the address's protocol.
+TEST_F(CurlHttpClientTest, AMalformedStatusLineIsReportedAsSuch) {
+    for (const char* path : {"/not-http", "/bad-status"}) {
+        SCOPED_TRACE(path);
+        answer.reset();
+        RefPtr<HttpRequest> request = makeRequest(server.url(path), answer);
+        client->send(request.get());
+        ASSERT_TRUE(dispatchUntil(*client, [&] { return answer.has_value(); }));
+        EXPECT_FALSE(answer->succeeded);
+        EXPECT_EQ(answer->code, 0);
+        EXPECT_EQ(answer->error.find("Unsupported protocol"), std::string::npos) << answer->error;
+        EXPECT_NE(answer->error.find("not well-formed HTTP"), std::string::npos) << answer->error;
     }
 }
 

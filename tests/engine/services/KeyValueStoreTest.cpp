@@ -6,14 +6,21 @@
 #include <engine/services/RecordingKeyValueStore.h>
 #include <engine/services/SqliteKeyValueStore.h>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 
 using engine::KeyValueStore;
@@ -48,6 +55,80 @@ std::string readFile(const std::string& path) {
 void writeFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
+
+// A store whose writes and commits can be made to fail. A failure throws away what was written since
+// the last commit, as SQLite does when it rolls a transaction back on a full disk.
+class FailingStore : public KeyValueStore {
+public:
+    bool writesFail = false;
+    bool commitsFail = false;
+
+protected:
+    bool read(const std::string& key, Value& value) const override {
+        const auto& from = pending_.count(key) ? pending_ : committed_;
+        const auto it = from.find(key);
+        if (it == from.end()) return false;
+        value = it->second;
+        return true;
+    }
+    bool write(const std::string& key, const Value& value) override {
+        if (writesFail)
+            pending_.clear();
+        else
+            pending_[key] = value;
+        return !writesFail;
+    }
+    bool commit() override {
+        if (!commitsFail) committed_.merge(pending_);
+        pending_.clear();
+        return !commitsFail;
+    }
+    std::string lastFailure() const override { return "disk full"; }
+
+private:
+    std::map<std::string, Value> committed_;
+    std::map<std::string, Value> pending_;
+};
+
+// A folder whose entries cannot be added, renamed or removed, by root too: the immutable attribute
+// where the file system has it, else no write permission (which stops everyone but root).
+class FrozenFolder {
+public:
+    explicit FrozenFolder(const std::string& path) : path_(path) {
+        fd_ = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int flags = 0;
+        if (fd_ >= 0 && ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            immutable_ = ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        if (!immutable_) ::chmod(path.c_str(), 0555);
+        const std::string probe = path + "/probe";
+        const int created = ::open(probe.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+        frozen_ = created < 0;
+        if (created >= 0) {
+            ::close(created);
+            ::unlink(probe.c_str());
+        }
+    }
+    ~FrozenFolder() {
+        int flags = 0;
+        if (immutable_ && ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ioctl(fd_, FS_IOC_SETFLAGS, &flags);
+        }
+        ::chmod(path_.c_str(), 0700);
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FrozenFolder(const FrozenFolder&) = delete;
+    FrozenFolder& operator=(const FrozenFolder&) = delete;
+    bool frozen() const { return frozen_; }
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    bool immutable_ = false;
+    bool frozen_ = false;
+};
 
 // The behaviour every store shares, run against both implementations.
 class AnyStoreTest : public ::testing::TestWithParam<std::string> {
@@ -120,6 +201,65 @@ TEST_P(AnyStoreTest, WritesAndFlushesAreAnnounced) {
 
 INSTANTIATE_TEST_SUITE_P(Implementations, AnyStoreTest, ::testing::Values("sqlite", "recording"),
                          test_support::namedBy([](const std::string& name) { return name; }));
+
+// What the game wrote is what it reads for the rest of the session, whatever the store could keep;
+// the first failure is logged, and only that one.
+TEST(KeyValueStoreFailureTest, ValuesAStoreCouldNotKeepAreReadBackForTheSession) {
+    QuietLog log;
+    FailingStore store;
+    store.setIntegerForKey("LanguageTag", 2);
+    store.flush();
+
+    // A failed write: the value, and what was written before it since the last flush.
+    store.setStringForKey("EmailAddress", "kid@example.org");
+    store.writesFail = true;
+    store.setIntegerForKey("LanguageTag", 1);
+    EXPECT_EQ(store.getIntegerForKey("LanguageTag"), 1);
+    EXPECT_EQ(store.getStringForKey("EmailAddress"), "kid@example.org");
+
+    // A failed flush: everything written since the last flush that worked.
+    store.writesFail = false;
+    store.commitsFail = true;
+    store.setBoolForKey("IsSeTLanguageManually", true);
+    store.setBoolForKey("IsLocalAppLanguage", true);
+    store.flush();
+    EXPECT_TRUE(store.getBoolForKey("IsSeTLanguageManually"));
+    EXPECT_TRUE(store.getBoolForKey("IsLocalAppLanguage"));
+
+    // The store works again: a key kept in memory still reads its newest value.
+    store.commitsFail = false;
+    store.setIntegerForKey("LanguageTag", 8);
+    store.flush();
+    EXPECT_EQ(store.getIntegerForKey("LanguageTag"), 8);
+    EXPECT_EQ(store.getIntegerForKey("Missing", 4), 4);
+
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("disk full"), std::string::npos) << log.lines()[0];
+}
+
+// The SQLite store on a data folder where nothing new can be written (its journal cannot be made):
+// the language chosen now is the one read back, not the one left on disk.
+TEST(KeyValueStoreFailureTest, AnSqliteWriteThatFailsIsNotUndoneByTheNextRead) {
+    QuietLog log;
+    TempFolder folder;
+    const std::string path = folder.file(SqliteKeyValueStore::kFileName);
+    SqliteKeyValueStore store(path);
+    store.setIntegerForKey("LanguageTag", 2);
+    store.flush();
+
+    std::filesystem::create_directory(path + "-journal");
+    store.setIntegerForKey("LanguageTag", 1);
+    store.setBoolForKey("IsSeTLanguageManually", true);
+    store.flush();
+    store.setStringForKey("EmailAddress", "kid@example.org");
+    store.flush();
+
+    EXPECT_EQ(store.getIntegerForKey("LanguageTag"), 1);
+    EXPECT_TRUE(store.getBoolForKey("IsSeTLanguageManually"));
+    EXPECT_EQ(store.getStringForKey("EmailAddress"), "kid@example.org");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find(path), std::string::npos) << log.lines()[0];
+}
 
 TEST(SqliteKeyValueStoreTest, ValuesSurviveReopening) {
     QuietLog log;
@@ -216,6 +356,15 @@ TEST(SqliteKeyValueStoreTest, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
          }},
         {"our table with other columns",
          [](const std::string& p) { runSql(p, "CREATE TABLE entries(key TEXT PRIMARY KEY, value)"); }},
+        // INSERT OR REPLACE would append to these, and reads would keep returning the oldest row.
+        {"our columns without a primary key",
+         [](const std::string& p) {
+             runSql(p,
+                    "CREATE TABLE entries(key TEXT NOT NULL, type TEXT NOT NULL, value);"
+                    "INSERT INTO entries VALUES('LanguageTag', 'integer', 3)");
+         }},
+        {"our columns without their constraints",
+         [](const std::string& p) { runSql(p, "CREATE TABLE entries(key, type, value)"); }},
         {"a page overwritten",
          [](const std::string& p) {
              {
@@ -261,16 +410,41 @@ TEST(SqliteKeyValueStoreTest, RowsOfAnotherShapeInOurTableReadAsDefaults) {
     QuietLog log;
     TempFolder folder;
     const std::string path = folder.file(SqliteKeyValueStore::kFileName);
-    // Our columns without their constraints: the file passes as ours, its rows do not.
+    // Our table as we make it, with values of the wrong kind: the file passes as ours, its rows do not.
     runSql(path,
-           "CREATE TABLE entries(key, type, value);"
-           "INSERT INTO entries VALUES('LanguageTag', NULL, 3), ('EmailAddress', 'string', NULL),"
+           "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);"
+           "INSERT INTO entries VALUES('LanguageTag', '', 3), ('EmailAddress', 'string', NULL),"
            "('Muted', 'bool', 'yes'), ('Stars', 'integer', 99999999999)");
     SqliteKeyValueStore store(path);
+    EXPECT_TRUE(store.movedAsidePath().empty());
     EXPECT_EQ(store.getIntegerForKey("LanguageTag", 11), 11);
     EXPECT_EQ(store.getStringForKey("EmailAddress", "none"), "none");
     EXPECT_TRUE(store.getBoolForKey("Muted", true));
     EXPECT_EQ(store.getIntegerForKey("Stars", 4), 4);
+}
+
+// A damaged file that can be neither renamed nor removed leaves the store in memory, and the log says
+// why it could not be opened.
+TEST(SqliteKeyValueStoreTest, ADamagedFileStuckInAFrozenFolderIsReportedWithItsReason) {
+    QuietLog log;
+    TempFolder folder;
+    const std::string path = folder.file(SqliteKeyValueStore::kFileName);
+    writeFile(path, std::string(3000, 'Q') + "garbage");
+    const FrozenFolder frozen(folder.path().string());
+    if (!frozen.frozen()) GTEST_SKIP() << "no way to stop changes to a folder here";
+
+    SqliteKeyValueStore store(path);
+    store.setIntegerForKey("LanguageTag", 5);
+    EXPECT_EQ(store.getIntegerForKey("LanguageTag"), 5);
+    EXPECT_TRUE(store.movedAsidePath().empty());
+    ASSERT_EQ(log.lines().size(), 1u);
+    const std::string& line = log.lines()[0];
+    EXPECT_EQ(line.find("()"), std::string::npos) << line;
+    EXPECT_NE(line.find("damaged"), std::string::npos) << line;
+    // The folder's refusal: immutable (root) or without write permission (anyone else).
+    const bool saysWhy = line.find(std::strerror(EPERM)) != std::string::npos ||
+                         line.find(std::strerror(EACCES)) != std::string::npos;
+    EXPECT_TRUE(saysWhy) << line;
 }
 
 TEST(SqliteKeyValueStoreTest, AMovedAsideNameAlreadyTakenGetsANumber) {

@@ -26,13 +26,15 @@ int bindLoopback(int& port) {
     return fd;
 }
 
-void writeAll(int fd, const std::string& data) {
+// False when the peer went away first.
+bool writeAll(int fd, const std::string& data) {
     std::size_t sent = 0;
     while (sent < data.size()) {
         const ssize_t n = ::send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0) return;
+        if (n <= 0) return false;
         sent += static_cast<std::size_t>(n);
     }
+    return true;
 }
 
 }  // namespace
@@ -70,6 +72,11 @@ std::vector<ReceivedRequest> LoopbackServer::requests() const {
 std::size_t LoopbackServer::requestCount() const {
     std::lock_guard lock(mutex_);
     return requests_.size();
+}
+
+std::size_t LoopbackServer::answersCutShort() const {
+    std::lock_guard lock(mutex_);
+    return cutShort_;
 }
 
 std::string LoopbackServer::response(int code, const std::string& reason, const std::string& body) {
@@ -132,7 +139,10 @@ void LoopbackServer::serve() {
             held_.push_back(connection);
             continue;
         }
-        writeAll(connection, answer);
+        if (!writeAll(connection, answer)) {
+            std::lock_guard lock(mutex_);
+            ++cutShort_;
+        }
         shutdown(connection, SHUT_WR);
         close(connection);
     }

@@ -32,6 +32,8 @@ public:
     std::string url(const std::string& path) const;
     std::vector<ReceivedRequest> requests() const;
     std::size_t requestCount() const;
+    // Answers the client hung up on before it had them whole.
+    std::size_t answersCutShort() const;
 
     static std::string response(int code, const std::string& reason, const std::string& body);
 
@@ -47,6 +49,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<ReceivedRequest> requests_;
     std::vector<int> held_;
+    std::size_t cutShort_ = 0;
     std::thread thread_;
 };
 

@@ -247,16 +247,29 @@ TEST_F(FeedbackScreenTest, TheAddressIsStoredAsTypedAndTintedByTheRule) {
 
 TEST_F(FeedbackScreenTest, TheStoredAddressComesBackRedUntilItPasses) {
     startUnderlyingScene();
+    auto repeated = [](const std::string& piece, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) text += piece;
+        return text;
+    };
+    // The field holds at most 254 characters (code points), whatever the store held.
     const struct {
-        const char* stored;
+        std::string stored;
+        std::string shown;
         engine::Color3B tint;
-    } cases[] = {{"not-an-address", {255, 0, 0}}, {"child@example.org", {255, 255, 255}}};
+    } cases[] = {
+        {"not-an-address", "not-an-address", {255, 0, 0}},
+        {"child@example.org", "child@example.org", {255, 255, 255}},
+        {repeated("a", 300) + "@example.org", repeated("a", 254), {255, 0, 0}},
+        {repeated("\u00fc", 300), repeated("\u00fc", 254), {255, 0, 0}},
+    };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.size());
         engine::services().store().setStringForKey(kKeyEmailAddress, c.stored);
         FeedBack* feedback = shakeOpen();
         ASSERT_NE(feedback, nullptr);
-        EXPECT_EQ(feedback->emailField()->getText(), c.stored);
-        EXPECT_EQ(feedback->emailField()->getColor(), c.tint) << c.stored;
+        EXPECT_EQ(feedback->emailField()->getText(), c.shown);
+        EXPECT_EQ(feedback->emailField()->getColor(), c.tint);
         tap(testing::kCancel);
         harness_.step();
     }

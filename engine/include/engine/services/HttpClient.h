@@ -2,7 +2,8 @@
 // Sends requests without ever blocking the caller. Completions queue up (from any thread) and run only
 // inside dispatchResponses(), which the director calls at the start of every frame on the engine thread.
 // The public calls retain the request and emit the "http" and "http-done" events. Only http and https
-// addresses are sent; any other completes as failed, with one log line. A caller whose
+// addresses are sent; any other completes as failed, with one log line. An answer whose body is larger
+// than kMaxResponseBytes completes as failed whatever the implementation handed in. A caller whose
 // clock is virtual (the headless runner) can wait for the answers before its next frame.
 
 #include <engine/base/Ref.h>
@@ -11,6 +12,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -24,6 +26,11 @@ bool isWebUrl(std::string_view url);
 
 class HttpClient {
 public:
+    // The game's answers are a few bytes to a few kilobytes; past this an answer is refused, so a
+    // hostile or broken server cannot fill the memory. Implementations also stop receiving past it.
+    static constexpr std::size_t kMaxResponseBytes = std::size_t{1} << 20;
+    static constexpr const char* kResponseTooLargeError = "the answer is larger than 1 MiB";
+
     virtual ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
@@ -49,7 +56,7 @@ protected:
     // Engine thread: start the transfer identified by id. The request must not be touched after this
     // returns from any other thread (reference counts are not atomic): copy what the transfer needs.
     virtual void start(std::uint64_t id, HttpRequest& request) = 0;
-    // Any thread: the transfer id is over.
+    // Any thread: the transfer id is over. A body past kMaxResponseBytes turns it into a failure.
     void complete(std::uint64_t id, HttpResponseData data);
     // Drops every request not yet dispatched, releasing them and their targets. Engine thread; for
     // destructors, after the transfers have stopped.

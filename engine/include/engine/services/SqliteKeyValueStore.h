@@ -1,8 +1,9 @@
 #pragma once
 // The key-value store in an SQLite file. Writes collect in one open transaction that flush() commits, so
 // a flushed value survives the process being killed and an unflushed one does not half-survive. A file
-// that is not a sound store of ours is moved aside (".damaged", numbered when taken) and the store
-// starts empty; a store that cannot be opened at all keeps its values in memory. Neither is fatal.
+// that is not a sound store of ours (its contents, or its table's definition) is moved aside
+// (".damaged", numbered when taken) and the store starts empty; a store that cannot be opened at all
+// keeps its values in memory. Neither is fatal.
 
 #include <engine/services/KeyValueStore.h>
 
@@ -28,8 +29,9 @@ public:
 
 protected:
     bool read(const std::string& key, Value& value) const override;
-    void write(const std::string& key, const Value& value) override;
-    void commit() override;
+    bool write(const std::string& key, const Value& value) override;
+    bool commit() override;
+    std::string lastFailure() const override { return lastFailure_; }
 
 private:
     struct DatabaseCloser {
@@ -44,9 +46,10 @@ private:
     enum class OpenResult { Opened, Damaged, Failed };
     // Failed leaves no database; Damaged leaves the damaged one open for moving aside.
     OpenResult open(const std::string& location, std::string& failure);
-    void moveDamagedFileAside();
+    // False, with why in failure, when the damaged file is still in the way.
+    bool moveDamagedFileAside(std::string& failure);
     bool execute(const char* sql);
-    void logFailure(const char* what) const;
+    void noteFailure(const char* what);
 
     std::string path_;
     std::string movedAsidePath_;
@@ -54,6 +57,7 @@ private:
     Statement select_;
     Statement upsert_;
     bool inTransaction_ = false;
+    std::string lastFailure_;
 };
 
 }  // namespace engine
