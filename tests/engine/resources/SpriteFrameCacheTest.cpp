@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, FrameListFormatTest,
                              FrameList{
                                  "frames_format2.plist",
                                  "sheet.png",
-                                 {{"two_turned.png", Rect(40, 0, 20, 30), true, Vec2(2, -1), Size(24, 34)},
+                                 {{"two_turned.png", Rect(0, 24, 20, 30), true, Vec2(2, -1), Size(24, 34)},
                                   {"two_plain.png", Rect(0, 0, 40, 24), false, Vec2(), Size(40, 24)}}},
                              FrameList{"frames_format3.plist",
                                        "sheet3.png",
