@@ -84,6 +84,11 @@ bool within(float value, float low, float high) {
     return value >= low && value <= high;
 }
 
+// From start, length pixels end by limit.
+bool spanWithin(float start, float length, float limit) {
+    return within(start, 0, limit) && within(length, 0, limit) && start + length <= limit;
+}
+
 }  // namespace
 
 FrameList readFrameList(const std::vector<std::uint8_t>& bytes) {
@@ -128,17 +133,18 @@ FrameList readFrameList(const std::vector<std::uint8_t>& bytes) {
     return list;
 }
 
-std::string frameFault(const FrameDescription& frame, Size sheet) {
+std::string frameFault(const FrameDescription& frame, std::optional<Size> sheet) {
+    constexpr auto kMax = static_cast<float>(kMaxPictureSide);
+    const Size bounds = sheet.value_or(Size(kMax, kMax));
     const Rect& rect = frame.rect;
     const Size stored = frame.rotated ? Size(rect.size.height, rect.size.width) : rect.size;
-    constexpr auto kMax = static_cast<float>(kMaxPictureSide);
     char reason[192];
-    if (!within(rect.origin.x, 0, sheet.width) || !within(stored.width, 0, sheet.width - rect.origin.x) ||
-        !within(rect.origin.y, 0, sheet.height) || !within(stored.height, 0, sheet.height - rect.origin.y)) {
+    if (!spanWithin(rect.origin.x, stored.width, bounds.width) ||
+        !spanWithin(rect.origin.y, stored.height, bounds.height)) {
         std::snprintf(reason, sizeof reason,
-                      "its rectangle {{%g,%g},{%g,%g}}%s does not lie within the %g x %g sheet",
-                      rect.origin.x, rect.origin.y, rect.size.width, rect.size.height,
-                      frame.rotated ? " (turned)" : "", sheet.width, sheet.height);
+                      "its rectangle {{%g,%g},{%g,%g}}%s does not lie within %s %g x %g", rect.origin.x,
+                      rect.origin.y, rect.size.width, rect.size.height, frame.rotated ? " (turned)" : "",
+                      sheet ? "the sheet's" : "the largest picture's", bounds.width, bounds.height);
         return reason;
     }
     if (!within(frame.offset.x, -kMax, kMax) || !within(frame.offset.y, -kMax, kMax)) {

@@ -6,6 +6,7 @@
 #include <engine/base/Geometry.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,9 +32,10 @@ struct FrameList {
 
 FrameList readFrameList(const std::vector<std::uint8_t>& bytes);
 
-// Why the frame cannot be drawn from a sheet of that many pixels, or empty when it can. Its rectangle,
-// as the sheet stores it (turned, when rotated), lies within the sheet; its offset and original size
-// are finite and within the largest picture, the original size not negative.
-std::string frameFault(const FrameDescription& frame, Size sheet);
+// Why the frame cannot be drawn from a sheet of that many pixels (unknown: as large as any picture
+// may be), or empty when it can. Its rectangle, as the sheet stores it (turned, when rotated), lies
+// within the sheet; its offset and original size are finite and within the largest picture, the
+// original size not negative.
+std::string frameFault(const FrameDescription& frame, std::optional<Size> sheet);
 
 }  // namespace engine

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <bit>
 #include <string>
-#include <vector>
 
 namespace engine::plist {
 
@@ -60,7 +59,6 @@ public:
             tableAt_ <= kMagic.size() || tableAt_ > trailer ||
             objectCount_ > (trailer - tableAt_) / offsetWidth_)
             return std::nullopt;
-        reading_.assign(objectCount_, false);
         PlistValue root;
         if (!readObject(top, 1, root)) return std::nullopt;
         return root;
@@ -93,9 +91,8 @@ private:
     }
 
     bool readObject(std::uint64_t reference, std::size_t depth, PlistValue& out) {
-        // An object reached again while it is being read would make the tree endless.
-        if (reference >= objectCount_ || depth > kMaxDepth || reading_[reference] || !budget_.takeValue())
-            return false;
+        // An array or dict that holds itself ends at the depth limit.
+        if (reference >= objectCount_ || depth > kMaxDepth || !budget_.takeValue()) return false;
         const std::uint64_t offset =
             *number(tableAt_ + reference * offsetWidth_, offsetWidth_, bytes_.size());
         if (offset < kMagic.size() || offset >= tableAt_) return false;
@@ -136,11 +133,9 @@ private:
                 out.kind = dict ? Kind::Dict : Kind::Array;
                 const auto count = countAt(size, at);
                 if (!count || !fits(at, *count, referenceWidth_ * (dict ? 2u : 1u))) return false;
-                reading_[reference] = true;
-                const bool read = readMembers(at, *count, dict, depth, out);
-                reading_[reference] = false;
-                if (read && dict) dropRepeatedKeys(out);
-                return read;
+                if (!readMembers(at, *count, dict, depth, out)) return false;
+                if (dict) dropRepeatedKeys(out);
+                return true;
             }
             default:
                 return false;
@@ -209,7 +204,6 @@ private:
     std::uint64_t referenceWidth_ = 0;
     std::uint64_t objectCount_ = 0;
     std::uint64_t tableAt_ = 0;
-    std::vector<bool> reading_;  // objects being read, for the references inside them
     Budget budget_;
 };
 

@@ -28,7 +28,8 @@ public:
     }
 
 private:
-    static constexpr std::size_t kMaxValues = std::size_t{1} << 18;
+    // Some thousand frames in a list.
+    static constexpr std::size_t kMaxValues = std::size_t{1} << 16;
     static constexpr std::size_t kMaxTextBytes = std::size_t{16} << 20;
     std::size_t values_ = 0;
     std::size_t text_ = 0;

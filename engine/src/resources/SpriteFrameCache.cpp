@@ -1,13 +1,11 @@
 #include <engine/base/Director.h>
+#include <engine/base/Utf8.h>
 #include <engine/resources/FileUtils.h>
 #include <engine/resources/SpriteFrameCache.h>
 #include <engine/resources/TextureCache.h>
 #include <engine/services/Log.h>
 
-#include <engine/base/Utf8.h>
-
 #include "FrameListReader.h"
-#include "PngHeader.h"
 
 #include <set>
 #include <vector>
@@ -73,8 +71,8 @@ void SpriteFrameCache::load(const std::string& plist, const std::string* texture
                                                    : directoryOf(plist) + list.textureFileName;
     Texture2D* texture = Director::getInstance()->textureCache().addImage(texturePath);
     // A missing sheet shows the checker in every frame; only the largest picture bounds them then.
-    const Size sheet =
-        texture->isMissing() ? Size(kMaxPictureSide, kMaxPictureSide) : texture->getContentSize();
+    const std::optional<Size> sheet =
+        texture->isMissing() ? std::nullopt : std::optional<Size>(texture->getContentSize());
 
     for (const FrameDescription& description : list.frames) {
         if (const std::string fault = frameFault(description, sheet); !fault.empty()) {
