@@ -2,26 +2,28 @@
 
 #include "GeometryStrings.h"
 #include "PlistDocument.h"
+#include "PngHeader.h"
 
 #include <cmath>
+#include <cstdio>
 #include <optional>
 
 namespace engine {
 
 namespace {
 
-std::optional<float> floatMember(plist_t dict, const char* key) {
+std::optional<float> floatMember(const PlistValue* dict, const char* key) {
     const auto value = numberOf(member(dict, key));
     if (!value) return std::nullopt;
     return static_cast<float>(*value);
 }
 
-std::optional<std::string> stringMember(plist_t dict, const char* key) {
+std::optional<std::string> stringMember(const PlistValue* dict, const char* key) {
     return stringOf(member(dict, key));
 }
 
 // Format 0: plain numbers.
-bool readFormat0(plist_t dict, FrameDescription& frame) {
+bool readFormat0(const PlistValue* dict, FrameDescription& frame) {
     const auto x = floatMember(dict, "x"), y = floatMember(dict, "y");
     const auto w = floatMember(dict, "width"), h = floatMember(dict, "height");
     if (!x || !y || !w || !h) return false;
@@ -45,7 +47,7 @@ constexpr GeometryKeys kGeometryKeys[] = {
     {"textureRect", "spriteOffset", "spriteSourceSize", "textureRotated"},
 };
 
-bool readGeometryStrings(plist_t dict, FrameDescription& frame, const GeometryKeys& keys) {
+bool readGeometryStrings(const PlistValue* dict, FrameDescription& frame, const GeometryKeys& keys) {
     const auto rect = parseRect(stringMember(dict, keys.rect).value_or(""));
     if (!rect) return false;
     frame.rect = *rect;
@@ -65,16 +67,26 @@ bool readGeometryStrings(plist_t dict, FrameDescription& frame, const GeometryKe
 }
 
 // Format 3 (the texture packer layout) may also name aliases.
-bool readAliases(plist_t dict, FrameDescription& frame) {
-    plist_t aliases = member(dict, "aliases");
+bool readAliases(const PlistValue* dict, FrameDescription& frame) {
+    const PlistValue* aliases = member(dict, "aliases");
     if (!aliases) return true;
-    if (plist_get_node_type(aliases) != PLIST_ARRAY) return false;
-    for (std::uint32_t i = 0; i < plist_array_get_size(aliases); ++i) {
-        const auto alias = stringOf(plist_array_get_item(aliases, i));
+    if (!isArray(aliases)) return false;
+    for (const PlistValue& item : aliases->items) {
+        const auto alias = stringOf(&item);
         if (!alias) return false;
         frame.aliases.push_back(*alias);
     }
     return true;
+}
+
+// Within [low, high]; never for NaN.
+bool within(float value, float low, float high) {
+    return value >= low && value <= high;
+}
+
+// From start, length pixels end by limit.
+bool spanWithin(float start, float length, float limit) {
+    return within(start, 0, limit) && within(length, 0, limit) && start + length <= limit;
 }
 
 }  // namespace
@@ -82,12 +94,12 @@ bool readAliases(plist_t dict, FrameDescription& frame) {
 FrameList readFrameList(const std::vector<std::uint8_t>& bytes) {
     FrameList list;
     const PlistDocument document(bytes);
-    plist_t frames = member(document.root(), "frames");
+    const PlistValue* frames = member(document.root(), "frames");
     if (!isDict(frames)) {
         list.error = FrameList::Error::NotAFrameList;
         return list;
     }
-    plist_t metadata = member(document.root(), "metadata");
+    const PlistValue* metadata = member(document.root(), "metadata");
     list.format = numberOf(member(metadata, "format")).value_or(0);
     // Range first: converting a huge or NaN number to int is undefined.
     if (!(list.format >= 0 && list.format < 4)) {
@@ -96,7 +108,7 @@ FrameList readFrameList(const std::vector<std::uint8_t>& bytes) {
     }
     const int format = static_cast<int>(list.format);
 
-    forEachMember(frames, [&](const std::string& name, plist_t dict) {
+    forEachMember(frames, [&](const std::string& name, const PlistValue* dict) {
         if (!list.badFrame.empty()) return;
         FrameDescription frame;
         frame.name = name;
@@ -119,6 +131,34 @@ FrameList readFrameList(const std::vector<std::uint8_t>& bytes) {
     if (list.textureFileName.empty())
         list.textureFileName = stringMember(metadata, "realTextureFileName").value_or("");
     return list;
+}
+
+std::string frameFault(const FrameDescription& frame, std::optional<Size> sheet) {
+    constexpr auto kMax = static_cast<float>(kMaxPictureSide);
+    const Size bounds = sheet.value_or(Size(kMax, kMax));
+    const Rect& rect = frame.rect;
+    const Size stored = frame.rotated ? Size(rect.size.height, rect.size.width) : rect.size;
+    char reason[192];
+    if (!spanWithin(rect.origin.x, stored.width, bounds.width) ||
+        !spanWithin(rect.origin.y, stored.height, bounds.height)) {
+        std::snprintf(reason, sizeof reason,
+                      "its rectangle {{%g,%g},{%g,%g}}%s does not lie within %s %g x %g", rect.origin.x,
+                      rect.origin.y, rect.size.width, rect.size.height, frame.rotated ? " (turned)" : "",
+                      sheet ? "the sheet's" : "the largest picture's", bounds.width, bounds.height);
+        return reason;
+    }
+    if (!within(frame.offset.x, -kMax, kMax) || !within(frame.offset.y, -kMax, kMax)) {
+        std::snprintf(reason, sizeof reason, "its offset {%g,%g} is not within %d pixels", frame.offset.x,
+                      frame.offset.y, kMaxPictureSide);
+        return reason;
+    }
+    const Size& original = frame.originalSize;
+    if (!within(original.width, 0, kMax) || !within(original.height, 0, kMax)) {
+        std::snprintf(reason, sizeof reason, "its original size {%g,%g} is not between 0 and %d",
+                      original.width, original.height, kMaxPictureSide);
+        return reason;
+    }
+    return {};
 }
 
 }  // namespace engine

@@ -15,7 +15,7 @@ constexpr double kMaxParticles = 100000;
 
 class Reader {
 public:
-    explicit Reader(plist_t dict) : dict_(dict) {}
+    explicit Reader(const PlistValue* dict) : dict_(dict) {}
 
     float number(const char* key, float fallback) const {
         return static_cast<float>(numberOf(member(dict_, key)).value_or(fallback));
@@ -32,10 +32,10 @@ public:
     }
 
 private:
-    plist_t dict_;
+    const PlistValue* dict_;
 };
 
-ParticlePositionType positionTypeOf(plist_t node) {
+ParticlePositionType positionTypeOf(const PlistValue* node) {
     if (const auto text = stringOf(node)) {
         if (*text == "relative") return ParticlePositionType::Relative;
         if (*text == "grouped") return ParticlePositionType::Grouped;
@@ -73,7 +73,7 @@ std::optional<ParticleConfig> readParticleFile(const std::string& file) {
 std::optional<ParticleConfig> parseParticleFile(const std::vector<std::uint8_t>& bytes,
                                                 const std::string& file) {
     const PlistDocument document(bytes);
-    plist_t root = document.root();
+    const PlistValue* root = document.root();
     const auto maxParticles = numberOf(member(root, "maxParticles"));
     if (!isDict(root) || !maxParticles || !(*maxParticles >= 0 && *maxParticles <= kMaxParticles)) {
         log("ParticleSystem: \"%s\" is not a particle file", file.c_str());

@@ -14,9 +14,7 @@ constexpr std::array<std::uint8_t, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '
 constexpr std::array<std::uint8_t, 12> kEnd = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xae, 0x42, 0x60, 0x82};
 // Signature, IHDR length and type, width, height.
 constexpr std::size_t kHeadBytes = 8 + 4 + 4 + 4 + 4;
-// The largest texture side the target phones take. Larger claims are treated as damage rather than
-// pictures: decoding one, or drawing its checker, would stall the frame on hundreds of megabytes.
-constexpr std::uint32_t kMaxSide = 4096;
+constexpr auto kMaxSide = static_cast<std::uint32_t>(kMaxPictureSide);
 
 std::uint32_t bigEndian32(const std::uint8_t* p) {
     return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];

@@ -8,6 +8,10 @@
 
 namespace engine {
 
+// The largest texture side the target phones take. Larger claims are treated as damage rather than
+// pictures: decoding one, or drawing its checker, would stall the frame on hundreds of megabytes.
+inline constexpr int kMaxPictureSide = 4096;
+
 struct PngHeader {
     enum class Status { Ok, Missing, NotPng };
     Status status = Status::Missing;

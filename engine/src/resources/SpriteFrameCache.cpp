@@ -1,4 +1,5 @@
 #include <engine/base/Director.h>
+#include <engine/base/Utf8.h>
 #include <engine/resources/FileUtils.h>
 #include <engine/resources/SpriteFrameCache.h>
 #include <engine/resources/TextureCache.h>
@@ -69,8 +70,15 @@ void SpriteFrameCache::load(const std::string& plist, const std::string* texture
         texturePath = list.textureFileName.empty() ? withPngExtension(plist)
                                                    : directoryOf(plist) + list.textureFileName;
     Texture2D* texture = Director::getInstance()->textureCache().addImage(texturePath);
+    // A missing sheet shows the checker in every frame; only the largest picture bounds them then.
+    const std::optional<Size> sheet =
+        texture->isMissing() ? std::nullopt : std::optional<Size>(texture->getContentSize());
 
     for (const FrameDescription& description : list.frames) {
+        if (const std::string fault = frameFault(description, sheet); !fault.empty()) {
+            refuse(plist, description, fault);
+            continue;
+        }
         RefPtr<SpriteFrame> frame = SpriteFrame::make(texture, description.rect, description.rotated,
                                                       description.offset, description.originalSize);
         frame->setName(description.name);
@@ -96,10 +104,25 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
 SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const {
     const auto it = frames_.find(name);
     if (it == frames_.end()) {
-        log("SpriteFrameCache: no sprite frame \"%s\"", name.c_str());
+        if (!isRefused(name)) log("SpriteFrameCache: no sprite frame \"%s\"", name.c_str());
         return nullptr;
     }
     return it->second.frame.get();
+}
+
+void SpriteFrameCache::refuse(const std::string& plist, const FrameDescription& frame,
+                              const std::string& fault) {
+    for (const std::string& alias : frame.aliases) refused_.emplace(alias, plist);
+    if (!refused_.emplace(frame.name, plist).second) return;
+    // Names from a binary list may hold line breaks; the line stays one line.
+    std::string name;
+    appendShowingControls(name, frame.name, false);
+    log("SpriteFrameCache: refused frame \"%s\" of \"%s\": %s", name.c_str(), plist.c_str(), fault.c_str());
+}
+
+bool SpriteFrameCache::isRefused(const std::string& name) const {
+    const auto it = refused_.lower_bound({name, std::string()});
+    return it != refused_.end() && it->first == name;
 }
 
 void SpriteFrameCache::erase(std::map<std::string, Entry>::iterator it) {

@@ -5,6 +5,7 @@
 #include <engine/base/Director.h>
 #include <engine/resources/SpriteFrameCache.h>
 #include <engine/resources/TextureCache.h>
+#include <engine/scene/Sprite.h>
 
 namespace engine {
 namespace {
@@ -70,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, FrameListFormatTest,
                              FrameList{
                                  "frames_format2.plist",
                                  "sheet.png",
-                                 {{"two_turned.png", Rect(40, 0, 20, 30), true, Vec2(2, -1), Size(24, 34)},
+                                 {{"two_turned.png", Rect(0, 24, 20, 30), true, Vec2(2, -1), Size(24, 34)},
                                   {"two_plain.png", Rect(0, 0, 40, 24), false, Vec2(), Size(40, 24)}}},
                              FrameList{"frames_format3.plist",
                                        "sheet3.png",
@@ -108,8 +109,8 @@ TEST_F(SpriteFrameCacheTest, BrokenListsAddNothingAndLogOnce) {
     EXPECT_EQ(Director::getInstance()->textureCache().textureCount(), 0u) << "no sheet was loaded";
 }
 
-// A binary list may carry a NUL inside a key or a string, on which libplist's own reads abort: the
-// names end at the NUL instead.
+// A binary list may carry a NUL inside a key or a string: the names end at the NUL, as the C strings
+// that name frames and files would.
 TEST_F(SpriteFrameCacheTest, ABinaryListWithANulInsideANameEndsTheNameThere) {
     // {"frames": {"one\0é": {"x": 0, "y": 0, "width": 4, "height": 4}},
     //  "metadata": {"format": 0, "textureFileName": "sheet\0é"}} in the binary form (UTF-16 strings).
@@ -128,6 +129,84 @@ TEST_F(SpriteFrameCacheTest, ABinaryListWithANulInsideANameEndsTheNameThere) {
     frames().addSpriteFramesWithFile("frames_nul.plist");
     ASSERT_TRUE(frames().hasSpriteFrame("one"));
     EXPECT_EQ(frames().spriteFrameByName("one")->getTexture()->getName(), "sheet");
+}
+
+// A frame list in the XML form: the frames (keys and dicts as written) of a list of this format on
+// sheet.png.
+std::vector<std::uint8_t> frameList(int format, const std::string& frames) {
+    const std::string text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+        "<key>frames</key><dict>" +
+        frames + "</dict><key>metadata</key><dict><key>format</key><integer>" + std::to_string(format) +
+        "</integer><key>textureFileName</key><string>sheet.png</string></dict></dict></plist>";
+    return std::vector<std::uint8_t>(text.begin(), text.end());
+}
+
+struct FaultyFrame {
+    int format;
+    const char* frame;  // the dict of "bad.png"
+};
+
+// Each beside frames that fill the 64 x 64 sheet to its edges, upright and turned.
+TEST_F(SpriteFrameCacheTest, AFrameItsSheetCannotShowIsRefusedWithOneLineNamingItAndItsList) {
+    const std::string fitting =
+        "<key>whole.png</key><dict><key>frame</key><string>{{0,0},{64,64}}</string></dict>"
+        "<key>turned.png</key><dict><key>frame</key><string>{{34,0},{20,30}}</string>"
+        "<key>rotated</key><true/></dict>";
+    const FaultyFrame faulty[] = {
+        {2, "<key>frame</key><string>{{60,0},{8,8}}</string>"},
+        {2, "<key>frame</key><string>{{0,60},{4,8}}</string>"},
+        {2, "<key>frame</key><string>{{40,0},{20,30}}</string><key>rotated</key><true/>"},
+        {2, "<key>frame</key><string>{{-1,0},{4,4}}</string>"},
+        {2, "<key>frame</key><string>{{0,0},{nan,4}}</string>"},
+        {2, "<key>frame</key><string>{{8,8},{-4,4}}</string>"},
+        {2, "<key>frame</key><string>{{0,0},{4,4}}</string><key>offset</key><string>{inf,0}</string>"},
+        {2, "<key>frame</key><string>{{0,0},{4,4}}</string><key>sourceSize</key><string>{1e30,4}</string>"},
+        {2, "<key>frame</key><string>{{0,0},{4,4}}</string><key>sourceSize</key><string>{4,-2}</string>"},
+        {0,
+         "<key>x</key><real>nan</real><key>y</key><integer>0</integer><key>width</key><integer>4</integer>"
+         "<key>height</key><integer>4</integer>"},
+        {0,
+         "<key>x</key><integer>0</integer><key>y</key><integer>0</integer><key>width</key><real>1e39</real>"
+         "<key>height</key><integer>4</integer>"},
+    };
+    for (std::size_t i = 0; i < std::size(faulty); ++i) {
+        const std::string plist = "faulty" + std::to_string(i) + ".plist";
+        SCOPED_TRACE(std::string(plist) + ": " + faulty[i].frame);
+        std::string dicts = "<key>bad.png</key><dict>" + std::string(faulty[i].frame) + "</dict>";
+        if (faulty[i].format != 0) dicts += fitting;
+        assets_.writeBytes(plist, frameList(faulty[i].format, dicts));
+        frames().removeSpriteFrames();
+        clearLog();
+
+        frames().addSpriteFramesWithFile(plist);
+        EXPECT_FALSE(frames().hasSpriteFrame("bad.png"));
+        EXPECT_EQ(frames().frameCount(), faulty[i].format != 0 ? 2u : 0u);
+        EXPECT_EQ(logCount(), 1u);
+        EXPECT_EQ(logCount("\"bad.png\" of \"" + plist + "\""), 1u);
+
+        // Asked for again, or read again once its frames went, it is not reported again.
+        EXPECT_EQ(Sprite::createWithSpriteFrameName("bad.png"), nullptr);
+        frames().removeSpriteFrames();
+        frames().addSpriteFramesWithFile(plist);
+        EXPECT_EQ(logCount(), 1u);
+    }
+}
+
+// The checker stands in for a missing sheet in every frame; only the largest picture bounds them.
+TEST_F(SpriteFrameCacheTest, OnAMissingSheetFramesWithinTheLargestPictureStay) {
+    const std::string text =
+        "<plist><dict><key>frames</key><dict>"
+        "<key>far.png</key><dict><key>frame</key><string>{{100,100},{8,8}}</string></dict>"
+        "<key>beyond.png</key><dict><key>frame</key><string>{{4090,0},{8,8}}</string></dict>"
+        "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
+        "<key>textureFileName</key><string>absent.png</string></dict></dict></plist>";
+    assets_.writeBytes("frames_absent_sheet.plist", std::vector<std::uint8_t>(text.begin(), text.end()));
+    frames().addSpriteFramesWithFile("frames_absent_sheet.plist");
+    ASSERT_TRUE(frames().hasSpriteFrame("far.png"));
+    EXPECT_TRUE(frames().spriteFrameByName("far.png")->getTexture()->isMissing());
+    EXPECT_FALSE(frames().hasSpriteFrame("beyond.png"));
+    EXPECT_EQ(logCount("\"beyond.png\""), 1u);
 }
 
 TEST_F(SpriteFrameCacheTest, UnknownFrameIsNullWithOneLogLine) {

@@ -97,7 +97,7 @@ TEST_F(SpriteTest, TrimmedTurnedFrameDrawsWhereTheOriginalPictureWas) {
     TexturedQuad quad = drawn(sprite);
     EXPECT_EQ(quad.local, Rect(4, 1, 20, 30));
     EXPECT_TRUE(quad.textureRotated);
-    EXPECT_EQ(quad.texturePixels, Rect(40, 0, 30, 20)) << "stored turned in the sheet";
+    EXPECT_EQ(quad.texturePixels, Rect(0, 24, 30, 20)) << "stored turned in the sheet";
     EXPECT_EQ(quad.texture->getName(), "sheet.png");
 
     sprite->setFlipX(true);
