@@ -1,3 +1,5 @@
+#include "DirectCall.h"
+
 #include <engine/actions/Repeat.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
 bool Repeat::init(FiniteTimeAction* action, unsigned times) {
     if (!action) return false;
     inner_.reset(action);
+    kind_ = partKindOf(action);
     times_ = times;
     return initWithDuration(action->getDuration() * static_cast<float>(times));
 }
@@ -22,7 +25,7 @@ void Repeat::startWithTarget(Node* target) {
 }
 
 void Repeat::stop() {
-    if (innerRunning_) inner_->stop();
+    if (innerRunning_) detail::stopPart(*inner_, kind_);
     innerRunning_ = false;
     ActionInterval::stop();
 }
@@ -34,21 +37,21 @@ void Repeat::update(float t) {
     const bool instant = inner_->getDuration() <= 0;
     while (completed_ < times_) {
         if (!innerRunning_) {
-            inner_->startWithTarget(target_);
+            detail::startPart(*inner_, kind_, target_);
             innerRunning_ = true;
         }
         const bool last = completed_ + 1 == times_;
         const double local = (last && t == 1) ? 1.0 : now - completed_;
         // As in a sequence, the last period stays open for overshooting eases.
         if (local >= 1 - boundaryTolerance(times_) && (!last || instant)) {
-            inner_->update(1);
+            detail::updatePart(*inner_, kind_, 1);
             if (!target_) return;  // a callback in the action stopped this repeat
-            inner_->stop();
+            detail::stopPart(*inner_, kind_);
             innerRunning_ = false;
             ++completed_;
             continue;
         }
-        if (!instant) inner_->update(static_cast<float>(local));
+        if (!instant) detail::updatePart(*inner_, kind_, static_cast<float>(local));
         break;
     }
 }
@@ -69,30 +72,33 @@ RepeatForever* RepeatForever::create(ActionInterval* action) {
 bool RepeatForever::init(ActionInterval* action) {
     if (!action) return false;
     inner_.reset(action);
+    kind_ = partKindOf(action);
     return true;
 }
 
 void RepeatForever::startWithTarget(Node* target) {
     Action::startWithTarget(target);
-    inner_->startWithTarget(target);
+    detail::startPart(*inner_, kind_, target);
 }
 
 void RepeatForever::stop() {
-    inner_->stop();
+    detail::stopPart(*inner_, kind_);
     Action::stop();
 }
 
 void RepeatForever::step(float dt) {
     if (!target_) return;
-    inner_->step(dt);
-    // target_ is cleared when a callback inside the step stopped this action.
-    while (target_ && inner_->isDone()) {
-        const double over = inner_->getElapsed() - inner_->getDuration();
-        inner_->stop();
-        inner_->startWithTarget(target_);
-        if (inner_->getDuration() <= 0) break;  // once per step; looping here would never end
-        inner_->step(static_cast<float>(std::max(0.0, over)));
-    }
+    detail::asKind(*inner_, kind_, [&](auto& inner) {
+        inner.step(dt);
+        // target_ is cleared when a callback inside the step stopped this action.
+        while (target_ && inner.isDone()) {
+            const double over = inner.getElapsed() - inner.getDuration();
+            inner.stop();
+            inner.startWithTarget(target_);
+            if (inner.getDuration() <= 0) break;  // once per step; looping here would never end
+            inner.step(static_cast<float>(std::max(0.0, over)));
+        }
+    });
 }
 
 RepeatForever* RepeatForever::clone() const {

@@ -1,7 +1,4 @@
-#include "Lerp.h"
-
 #include <engine/actions/ScaleActions.h>
-#include <engine/scene/Node.h>
 
 namespace engine {
 
@@ -13,25 +10,8 @@ ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
     return createAutoreleased<ScaleTo>(duration, scaleX, scaleY);
 }
 
-bool ScaleTo::init(float duration, float scaleX, float scaleY) {
-    endX_ = scaleX;
-    endY_ = scaleY;
-    return initWithDuration(duration);
-}
-
-void ScaleTo::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    if (!target) return;
-    startX_ = target->getScaleX();
-    startY_ = target->getScaleY();
-}
-
-void ScaleTo::update(float t) {
-    if (target_) target_->setScale(detail::lerp(startX_, endX_, t), detail::lerp(startY_, endY_, t));
-}
-
 ScaleTo* ScaleTo::clone() const {
-    return create(duration_, endX_, endY_);
+    return create(duration_, goal().x, goal().y);
 }
 
 ScaleBy* ScaleBy::create(float duration, float scale) {
@@ -42,31 +22,14 @@ ScaleBy* ScaleBy::create(float duration, float scaleX, float scaleY) {
     return createAutoreleased<ScaleBy>(duration, scaleX, scaleY);
 }
 
-bool ScaleBy::init(float duration, float scaleX, float scaleY) {
-    byX_ = scaleX;
-    byY_ = scaleY;
-    return initWithDuration(duration);
-}
-
-void ScaleBy::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    if (!target) return;
-    startX_ = target->getScaleX();
-    startY_ = target->getScaleY();
-}
-
-void ScaleBy::update(float t) {
-    if (!target_) return;
-    target_->setScale(detail::lerp(startX_, startX_ * byX_, t), detail::lerp(startY_, startY_ * byY_, t));
-}
-
 ScaleBy* ScaleBy::clone() const {
-    return create(duration_, byX_, byY_);
+    return create(duration_, goal().x, goal().y);
 }
 
 ScaleBy* ScaleBy::reverse() const {
-    if (byX_ == 0 || byY_ == 0) return nullptr;
-    return create(duration_, 1 / byX_, 1 / byY_);
+    const Vec2 by = goal();
+    if (by.x == 0 || by.y == 0) return nullptr;
+    return create(duration_, 1 / by.x, 1 / by.y);
 }
 
 }  // namespace engine

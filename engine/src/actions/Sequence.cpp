@@ -1,3 +1,5 @@
+#include "DirectCall.h"
+
 #include <engine/actions/Sequence.h>
 
 #include <algorithm>
@@ -16,11 +18,10 @@ bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
     double total = 0;
     for (FiniteTimeAction* action : actions) {
         if (!action) continue;
-        actions_.emplace_back(action);
-        starts_.push_back(total);
+        parts_.push_back(Part{RefPtr<FiniteTimeAction>(action), total, partKindOf(action)});
         total += action->getDuration();
     }
-    if (actions_.empty()) return false;
+    if (parts_.empty()) return false;
     return initWithDuration(static_cast<float>(total));
 }
 
@@ -31,7 +32,8 @@ void Sequence::startWithTarget(Node* target) {
 }
 
 void Sequence::stop() {
-    if (runningStarted_ && running_ < actions_.size()) actions_[running_]->stop();
+    if (runningStarted_ && running_ < parts_.size())
+        detail::stopPart(*parts_[running_].action, parts_[running_].kind);
     runningStarted_ = false;
     ActionInterval::stop();
 }
@@ -39,42 +41,45 @@ void Sequence::stop() {
 void Sequence::update(float t) {
     if (!target_) return;
     const double now = static_cast<double>(t) * duration_;
-    while (running_ < actions_.size()) {
-        FiniteTimeAction* part = actions_[running_].get();
+    while (running_ < parts_.size()) {
+        const Part& running = parts_[running_];
+        FiniteTimeAction& part = *running.action;
         if (!runningStarted_) {
-            part->startWithTarget(target_);
+            detail::startPart(part, running.kind, target_);
             runningStarted_ = true;
         }
-        const double start = starts_[running_];
-        const double length = part->getDuration();
-        const bool last = running_ + 1 == actions_.size();
+        const double start = running.start;
+        const double length = part.getDuration();
+        const bool last = running_ + 1 == parts_.size();
         // The last part is left running (and stopped with the sequence) so that an overshooting
         // ease can carry it past its end and back; an instant part has nothing to carry.
         if (now >= start + length - boundaryTolerance(duration_) && (!last || length <= 0)) {
-            part->update(1);
+            detail::updatePart(part, running.kind, 1);
             if (!target_) return;  // a callback in the part stopped this sequence
-            part->stop();
+            detail::stopPart(part, running.kind);
             ++running_;
             runningStarted_ = false;
             continue;
         }
-        if (length > 0) part->update(t == 1 ? 1.0f : static_cast<float>((now - start) / length));
+        if (length > 0)
+            detail::updatePart(part, running.kind,
+                               t == 1 ? 1.0f : static_cast<float>((now - start) / length));
         break;
     }
 }
 
 Sequence* Sequence::clone() const {
     std::vector<FiniteTimeAction*> copies;
-    copies.reserve(actions_.size());
-    for (const auto& part : actions_) copies.push_back(part->clone());
+    copies.reserve(parts_.size());
+    for (const Part& part : parts_) copies.push_back(part.action->clone());
     return create(copies);
 }
 
 Sequence* Sequence::reverse() const {
     std::vector<FiniteTimeAction*> reversed;
-    reversed.reserve(actions_.size());
-    for (auto it = actions_.rbegin(); it != actions_.rend(); ++it) {
-        FiniteTimeAction* part = (*it)->reverse();
+    reversed.reserve(parts_.size());
+    for (auto it = parts_.rbegin(); it != parts_.rend(); ++it) {
+        FiniteTimeAction* part = it->action->reverse();
         if (!part) return nullptr;
         reversed.push_back(part);
     }

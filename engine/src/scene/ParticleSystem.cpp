@@ -86,6 +86,7 @@ float ParticleSystem::randomMinus1To1() {
 
 void ParticleSystem::setTotalParticles(unsigned n) {
     particles_.assign(n, Particle{});
+    quads_.assign(n, ParticleQuad{});
     count_ = 0;
     config_.maxParticles = n;
 }
@@ -258,23 +259,24 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld
         emitted = nodeToWorld.concat(parentToNodeTransform());
     const bool grouped = config_.positionType == ParticlePositionType::Grouped;
 
-    TexturedQuad quad;
-    quad.texture = texture_.get();
-    if (texture_) quad.texturePixels = Rect(Vec2(), texture_->getContentSize());
-    quad.blend = config_.blend;
     for (std::size_t i = 0; i < count_; ++i) {
         const Particle& p = particles_[i];
+        ParticleQuad& quad = quads_[i];
         Vec2 at = nodeToWorld.apply(p.pos);
         if (!grouped) at = at + emitted.apply(p.startPos) - Vec2(nodeToWorld.tx, nodeToWorld.ty);
         quad.nodeToWorld = {nodeToWorld.a, nodeToWorld.b, nodeToWorld.c, nodeToWorld.d, at.x, at.y};
         if (p.rotation != 0)
             quad.nodeToWorld = quad.nodeToWorld.concat(AffineTransform::rotation(p.rotation));
-        const float half = p.size / 2;
-        quad.local = Rect(-half, -half, p.size, p.size);
+        quad.size = p.size;
         quad.color = Color4B{unitToByte(p.color.r), unitToByte(p.color.g), unitToByte(p.color.b),
                              unitToByte(p.color.a * opacity)};
-        renderer.drawQuad(quad);
     }
+    ParticleMesh mesh;
+    mesh.texture = texture_.get();
+    if (texture_) mesh.texturePixels = Rect(Vec2(), texture_->getContentSize());
+    mesh.blend = config_.blend;
+    mesh.quads = std::span<const ParticleQuad>(quads_.data(), count_);
+    renderer.drawParticles(mesh);
 }
 
 }  // namespace engine

@@ -15,9 +15,11 @@ public:
 
     // Elapsed time is kept in double so that n steps of duration / n add up to the full duration.
     double getElapsed() const { return elapsed_; }
-    bool isDone() const override;
+    bool isDone() const override {
+        return stepped_ && elapsed_ >= static_cast<double>(duration_) - boundaryTolerance(duration_);
+    }
     void startWithTarget(Node* target) override;
-    void step(float dt) override;
+    void step(float dt) override { update(advance(dt)); }
 
     ActionInterval* clone() const override = 0;
     ActionInterval* reverse() const override { return nullptr; }
@@ -28,6 +30,15 @@ public:
 
 protected:
     ActionInterval() = default;
+    // Adds dt to the elapsed time and gives the t that step passes to update.
+    float advance(float dt) {
+        stepped_ = true;
+        elapsed_ += dt > 0 ? dt : 0.0f;
+        const double duration = duration_;
+        if (duration > 0 && elapsed_ < duration - boundaryTolerance(duration))
+            return static_cast<float>(elapsed_ / duration);
+        return 1;
+    }
 
     double elapsed_ = 0;
     bool stepped_ = false;  // a zero duration is done only after its first step

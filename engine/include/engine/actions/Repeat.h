@@ -3,13 +3,14 @@
 
 #include <engine/actions/Action.h>
 #include <engine/actions/ActionInterval.h>
+#include <engine/actions/PartKind.h>
 #include <engine/base/Ref.h>
 
 namespace engine {
 
 // Runs the action times times back to back (restarted on the target each time); a step that
 // crosses several periods completes each of them.
-class Repeat : public ActionInterval {
+class Repeat final : public ActionInterval {
 public:
     static Repeat* create(FiniteTimeAction* action, unsigned times);
     bool init(FiniteTimeAction* action, unsigned times);
@@ -24,6 +25,7 @@ public:
 
 private:
     RefPtr<FiniteTimeAction> inner_;
+    PartKind kind_ = PartKind::Other;
     unsigned times_ = 1;
     unsigned completed_ = 0;
     bool innerRunning_ = false;
@@ -31,7 +33,7 @@ private:
 
 // Never done. When the action ends, the time left over in that step starts the next period, so a
 // long step completes every period it covers. A zero-length action runs once per step.
-class RepeatForever : public Action {
+class RepeatForever final : public Action {
 public:
     static RepeatForever* create(ActionInterval* action);
     bool init(ActionInterval* action);
@@ -46,6 +48,7 @@ public:
 
 private:
     RefPtr<ActionInterval> inner_;
+    PartKind kind_ = PartKind::Other;
 };
 
 }  // namespace engine

@@ -1,40 +1,32 @@
 #pragma once
 // Scales the target, each axis from its own start value: to given factors, or by multiplying them.
 
-#include <engine/actions/ActionInterval.h>
+#include <engine/actions/TweenAction.h>
 
 namespace engine {
 
-class ScaleTo : public ActionInterval {
+class ScaleTo final : public TweenAction {
 public:
     static ScaleTo* create(float duration, float scale);
     static ScaleTo* create(float duration, float scaleX, float scaleY);
     bool init(float duration, float scale) { return init(duration, scale, scale); }
-    bool init(float duration, float scaleX, float scaleY);
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
+    bool init(float duration, float scaleX, float scaleY) {
+        return initTween(duration, Property::Scale, Vec2(scaleX, scaleY));
+    }
     ScaleTo* clone() const override;
-
-private:
-    float endX_ = 1, endY_ = 1;
-    float startX_ = 1, startY_ = 1;
 };
 
-class ScaleBy : public ActionInterval {
+class ScaleBy final : public TweenAction {
 public:
     static ScaleBy* create(float duration, float scale);
     static ScaleBy* create(float duration, float scaleX, float scaleY);
     bool init(float duration, float scale) { return init(duration, scale, scale); }
-    bool init(float duration, float scaleX, float scaleY);
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
+    bool init(float duration, float scaleX, float scaleY) {
+        return initTween(duration, Property::ScaleFactor, Vec2(scaleX, scaleY));
+    }
     ScaleBy* clone() const override;
     // Null when a factor is 0, which cannot be undone.
     ScaleBy* reverse() const override;
-
-private:
-    float byX_ = 1, byY_ = 1;
-    float startX_ = 1, startY_ = 1;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 // the part that is running.
 
 #include <engine/actions/ActionInterval.h>
+#include <engine/actions/PartKind.h>
 #include <engine/base/NullTerminatedList.h>
 #include <engine/base/Ref.h>
 
@@ -13,7 +14,7 @@
 
 namespace engine {
 
-class Sequence : public ActionInterval {
+class Sequence final : public ActionInterval {
 public:
     // Sequence::create(a, b, c, nullptr): the parts up to the first null. Null when there are none.
     template <class... Rest>
@@ -27,18 +28,23 @@ public:
     bool init(const std::vector<FiniteTimeAction*>& actions);
     void startWithTarget(Node* target) override;
     void stop() override;
+    void step(float dt) override { update(advance(dt)); }
     void update(float t) override;
     Sequence* clone() const override;
     // The reversed parts in reverse order; null when a part cannot be reversed.
     Sequence* reverse() const override;
 
-    std::size_t getActionCount() const { return actions_.size(); }
-    FiniteTimeAction* getAction(std::size_t index) const { return actions_[index].get(); }
+    std::size_t getActionCount() const { return parts_.size(); }
+    FiniteTimeAction* getAction(std::size_t index) const { return parts_[index].action.get(); }
 
 private:
-    std::vector<RefPtr<FiniteTimeAction>> actions_;
-    std::vector<double> starts_;  // start time of each part
-    std::size_t running_ = 0;     // the first part not finished yet
+    struct Part {
+        RefPtr<FiniteTimeAction> action;
+        double start;  // in the sequence's time
+        PartKind kind;
+    };
+    std::vector<Part> parts_;
+    std::size_t running_ = 0;  // the first part not finished yet
     bool runningStarted_ = false;
 };
 

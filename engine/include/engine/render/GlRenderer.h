@@ -69,6 +69,7 @@ public:
     void drawQuad(const TexturedQuad& quad) override;
     void drawSolidRect(const Rect& local, const AffineTransform& nodeToWorld, Color4B color) override;
     void drawTriangles(const TexturedTriangles& mesh) override;
+    void drawParticles(const ParticleMesh& mesh) override;
 
     std::unique_ptr<FrameRenderer> makeCanvas(int widthPx, int heightPx) override;
     const void* canvasFamily() const override;

@@ -67,6 +67,22 @@ struct TexturedTriangles {
     BlendFunc blend = BlendFunc::alphaNonPremultiplied();
 };
 
+// One emitter's particles, handed over in one call: squares of one texture region and blend, each
+// of side `size` centred on the origin of its own transform.
+struct ParticleQuad {
+    AffineTransform nodeToWorld;
+    float size = 0;
+    Color4B color;
+    Rect local() const { return Rect(-size / 2, -size / 2, size, size); }
+};
+
+struct ParticleMesh {
+    Texture2D* texture = nullptr;
+    Rect texturePixels;  // as in TexturedQuad
+    BlendFunc blend = BlendFunc::alphaNonPremultiplied();
+    std::span<const ParticleQuad> quads;
+};
+
 class Renderer {
 public:
     Renderer() = default;
@@ -80,6 +96,8 @@ public:
     // the affine map that fits its four corners best (exact for parallelograms, which covers every
     // moved, scaled or sheared tile).
     virtual void drawTriangles(const TexturedTriangles& mesh);
+    // The default draws each particle as the quad it is.
+    virtual void drawParticles(const ParticleMesh& mesh);
 
     // An off-screen canvas of w x h pixels whose pictures this renderer draws without a copy (render
     // textures draw into one), one point a pixel; null when none can be made. The default is a
@@ -104,6 +122,7 @@ class CountingRenderer final : public Renderer {
 public:
     void drawQuad(const TexturedQuad&) override { ++quads; }
     void drawSolidRect(const Rect&, const AffineTransform&, Color4B) override { ++rects; }
+    void drawParticles(const ParticleMesh& mesh) override { quads += mesh.quads.size(); }
     std::size_t quads = 0;
     std::size_t rects = 0;
 };

@@ -30,7 +30,8 @@ public:
     virtual std::string text() const { return {}; }
 
     // --- properties
-    virtual void setPosition(Vec2 p) {
+    // Not virtual, nor opacity's: actions set them on every node they move, every frame.
+    void setPosition(Vec2 p) {
         position_ = p;
         invalidateTransform();
     }
@@ -95,7 +96,7 @@ public:
     virtual void setVisible(bool v) { visible_ = v; }
     bool isVisible() const { return visible_; }
 
-    virtual void setOpacity(std::uint8_t o) { opacity_ = o; }
+    void setOpacity(std::uint8_t o) { opacity_ = o; }
     std::uint8_t getOpacity() const { return opacity_; }
     virtual void setColor(Color3B c) { color_ = c; }
     Color3B getColor() const { return color_; }

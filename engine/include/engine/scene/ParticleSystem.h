@@ -98,6 +98,7 @@ private:
     std::string file_;
     RefPtr<Texture2D> texture_;
     std::vector<Particle> particles_;
+    std::vector<ParticleQuad> quads_;  // what draw hands the renderer, one a live particle
     std::size_t count_ = 0;
     bool active_ = false;
     bool autoRemoveOnFinish_ = false;

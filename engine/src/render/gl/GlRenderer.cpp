@@ -347,6 +347,33 @@ void GlRenderer::drawTriangles(const TexturedTriangles& mesh) {
     }
 }
 
+// A mesh's particles share one texture region and blend: they are resolved once, at the first
+// particle that shows.
+void GlRenderer::drawParticles(const ParticleMesh& mesh) {
+    const BlendMode mode = blendModeOf(mesh.blend);
+    GLuint texture = 0;
+    Vec2 uv[4];
+    for (const ParticleQuad& particle : mesh.quads) {
+        if (drawsNothing(particle.color, mode) || !device_->drawing()) continue;
+        if (!texture) {
+            texture = device_->whiteTexture();
+            if (mesh.texture) {
+                TexturedQuad region;
+                region.texture = mesh.texture;
+                region.texturePixels = mesh.texturePixels;
+                int w = 0, h = 0;
+                texture = device_->textureFor(*mesh.texture, w, h);
+                if (!texture) return;
+                textureCoordsOf(region, w, h, uv);
+            }
+        }
+        Vec2 corners[4];
+        cornersOf(particle.local(), particle.nodeToWorld, view_, corners);
+        useBatch(texture, static_cast<int>(mode), 4);
+        addQuad(corners, uv, particle.color);
+    }
+}
+
 std::unique_ptr<FrameRenderer> GlRenderer::makeCanvas(int widthPx, int heightPx) {
     if (widthPx <= 0 || heightPx <= 0) return nullptr;
     return std::unique_ptr<FrameRenderer>(new GlRenderer(device_, true, widthPx, heightPx));
