@@ -59,6 +59,8 @@ bool SdlTextureCache::upload(Texture2D& texture, Entry& entry) {
         entry.height = pixels->h;
     }
     SDL_UpdateTexture(entry.texture, nullptr, pixels->pixels, pixels->pitch);
+    // The copy is what draws: a file picture is not held twice, and decodes again if ever needed.
+    texture.releasePixels();
     return true;
 }
 
