@@ -178,6 +178,20 @@ int Avatar::playExpression(std::uint32_t random) {
     return expression;
 }
 
+void Avatar::releaseSheets() {
+    engine::Director* director = engine::Director::getInstance();
+    engine::SpriteFrameCache& frames = director->spriteFrameCache();
+    for (std::size_t i = 0; i < avatar::kSheetCount; ++i) {
+        if (!namesMade_[i]) continue;
+        const SheetNames& sheetNames = names_[i];
+        // The frame list may name its own texture: the frames know which it is.
+        for (const std::string& frame : sheetNames.frames)
+            if (!frame.empty() && frames.hasSpriteFrame(frame))
+                director->textureCache().removeTexture(frames.spriteFrameByName(frame)->getTexture());
+        frames.removeSpriteFramesFromFile(sheetNames.frameList);
+    }
+}
+
 void Avatar::showFrame(avatar::Sheet sheet, std::size_t index) {
     engine::SpriteFrameCache& frames = engine::Director::getInstance()->spriteFrameCache();
     const std::string& name = names(sheet).frames[index];

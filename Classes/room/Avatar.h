@@ -77,6 +77,9 @@ public:
     void lookAt(engine::Vec2 touch, engine::Size window);
     // Stops what the body does and shows the neutral pose.
     void rest();
+    // Takes the sheets used so far out of the frame and texture caches: they are the largest pictures
+    // by far and go with the room's nodes rather than waiting for the next purge.
+    void releaseSheets();
 
     engine::Sprite* body() const { return body_; }
     engine::Sprite* shadow() const { return shadow_; }

@@ -47,6 +47,12 @@ void RoomLayer::onExit() {
     Layer::onExit();
 }
 
+// Called when the room is left for good, not when a screen is pushed over it.
+void RoomLayer::cleanup() {
+    avatar.releaseSheets();
+    Layer::cleanup();
+}
+
 // --- the animal
 
 void RoomLayer::setchar() {

@@ -35,6 +35,7 @@ public:
     bool init() override;
     const char* typeName() const override { return table_.className; }
     void onExit() override;
+    void cleanup() override;
 
     // --- the animal
     void setchar();

@@ -31,7 +31,10 @@ const SdlTextureCache::Entry* SdlTextureCache::find(Texture2D& texture, std::uin
     }
     // New entries hold generation 0, which no texture has; a refused upload is not retried
     // until the texture changes, so it logs once.
-    if (entry->generation != texture.generation()) upload(texture, *entry);
+    if (entry->generation != texture.generation()) {
+        entry->gone = false;
+        upload(texture, *entry);
+    }
     entry->lastUsedFrame = frame;
     return entry->texture ? entry : nullptr;
 }
@@ -59,14 +62,20 @@ bool SdlTextureCache::upload(Texture2D& texture, Entry& entry) {
         entry.height = pixels->h;
     }
     SDL_UpdateTexture(entry.texture, nullptr, pixels->pixels, pixels->pitch);
+    // The copy is what draws: a file picture is not held twice, and decodes again if ever needed.
+    texture.releasePixels();
     return true;
+}
+
+void SdlTextureCache::textureGone(const Texture2D& texture) {
+    if (const auto it = entries_.find(&texture); it != entries_.end()) it->second.gone = true;
 }
 
 void SdlTextureCache::dropUnused(std::uint64_t frame, std::uint64_t keepFrames) {
     lastKey_ = nullptr;
     lastEntry_ = nullptr;
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (frame - it->second.lastUsedFrame > keepFrames) {
+        if (it->second.gone || frame - it->second.lastUsedFrame > keepFrames) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = entries_.erase(it);
         } else {

@@ -1,8 +1,11 @@
 #pragma once
 // The SDL copies of engine textures for one SDL_Renderer. Entries are keyed by the texture's
 // address but trusted only while its generation matches, so a texture that changed (or died and
-// had its address reused) is uploaded again; an entry unused for a while is dropped, which is how
-// copies of dead textures go away without the cache keeping textures alive.
+// had its address reused) is uploaded again. The copy of a texture that died goes at the next
+// frame's start, and an entry unused for a while is dropped too, without the cache keeping textures
+// alive.
+
+#include <engine/resources/TextureWatcher.h>
 
 #include <cstdint>
 #include <unordered_map>
@@ -14,7 +17,7 @@ namespace engine {
 
 class Texture2D;
 
-class SdlTextureCache {
+class SdlTextureCache final : private TextureWatcher {
 public:
     struct Entry {
         SDL_Texture* texture = nullptr;
@@ -22,10 +25,12 @@ public:
         int width = 0;
         int height = 0;
         std::uint64_t lastUsedFrame = 0;
+        bool gone =
+            false;  // the texture died: freed at the next dropUnused unless a new texture took the address
     };
 
     explicit SdlTextureCache(SDL_Renderer* renderer);
-    ~SdlTextureCache();
+    ~SdlTextureCache() override;
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
@@ -33,12 +38,14 @@ public:
     bool isCurrent(const Texture2D& texture);
     // The up-to-date copy of texture, uploaded when new or changed; null when SDL refuses it.
     const Entry* find(Texture2D& texture, std::uint64_t frame);
-    // Frees the copies not used in the last keepFrames frames.
+    // Frees the copies of textures that died, and those not used in the last keepFrames frames.
     void dropUnused(std::uint64_t frame, std::uint64_t keepFrames);
     std::size_t size() const { return entries_.size(); }
 
 private:
     bool upload(Texture2D& texture, Entry& entry);
+    // Only marks the entry: the pending batch of this frame may still draw with the copy.
+    void textureGone(const Texture2D& texture) override;
 
     SDL_Renderer* renderer_;
     std::unordered_map<const Texture2D*, Entry> entries_;

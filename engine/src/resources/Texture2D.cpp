@@ -1,5 +1,6 @@
 #include <engine/resources/FileUtils.h>
 #include <engine/resources/Texture2D.h>
+#include <engine/resources/TextureWatcher.h>
 #include <engine/services/Log.h>
 
 #include "MissingPicture.h"
@@ -63,7 +64,9 @@ RefPtr<Texture2D> Texture2D::load(const std::string& file) {
     return owner;
 }
 
-Texture2D::~Texture2D() = default;
+Texture2D::~Texture2D() {
+    TextureWatcher::announceGone(*this);
+}
 
 bool Texture2D::init(const std::string& file) {
     name_ = file;

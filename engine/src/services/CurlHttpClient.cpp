@@ -1,7 +1,7 @@
 #include <engine/services/CurlHttpClient.h>
 #include <engine/services/Log.h>
 
-#include <curl/curl.h>
+#include "CurlLibrary.h"
 
 #include <strings.h>
 #include <algorithm>
@@ -17,9 +17,9 @@
 namespace engine {
 namespace {
 
-void initialiseCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// Every call below runs once start() found the library loaded.
+const CurlLibrary& curl() {
+    return *curlLibrary();
 }
 
 long milliseconds(double seconds) {
@@ -30,15 +30,15 @@ constexpr int kMaxRedirects = 5;
 
 // The host name of an address, as curl reads it.
 std::optional<std::string> hostOf(const std::string& url) {
-    CURLU* parsed = curl_url();
+    CURLU* parsed = curl().curl_url();
     if (!parsed) return std::nullopt;
     std::optional<std::string> host;
     char* part = nullptr;
-    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
-        curl_url_get(parsed, CURLUPART_HOST, &part, 0) == CURLUE_OK)
+    if (curl().curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl().curl_url_get(parsed, CURLUPART_HOST, &part, 0) == CURLUE_OK)
         host = part;
-    curl_free(part);
-    curl_url_cleanup(parsed);
+    curl().curl_free(part);
+    curl().curl_url_cleanup(parsed);
     return host;
 }
 
@@ -71,8 +71,8 @@ struct Transfer {
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer() {
-        if (easy) curl_easy_cleanup(easy);
-        curl_slist_free_all(headerList);
+        if (easy) curl().curl_easy_cleanup(easy);
+        curl().curl_slist_free_all(headerList);
     }
 };
 
@@ -99,21 +99,21 @@ bool hasHeader(const std::vector<std::string>& headers, std::string_view name) {
 std::string failureText(CURLcode result, const char* detail) {
     if (result == CURLE_UNSUPPORTED_PROTOCOL)
         return std::string("the answer is not well-formed HTTP: ") + (*detail ? detail : "bad status line");
-    return curl_easy_strerror(result);
+    return curl().curl_easy_strerror(result);
 }
 
 }  // namespace
 
 struct CurlHttpClient::Worker {
-    explicit Worker(CurlHttpClient& owner) : owner(owner), multi(curl_multi_init()) {
+    explicit Worker(CurlHttpClient& owner) : owner(owner), multi(curl().curl_multi_init()) {
         thread = std::thread([this] { run(); });
     }
 
     ~Worker() {
         stopping = true;
-        curl_multi_wakeup(multi);
+        curl().curl_multi_wakeup(multi);
         thread.join();
-        curl_multi_cleanup(multi);
+        curl().curl_multi_cleanup(multi);
     }
 
     void add(std::unique_ptr<Transfer> transfer) {
@@ -121,7 +121,7 @@ struct CurlHttpClient::Worker {
             std::lock_guard lock(mutex);
             incoming.push_back(std::move(transfer));
         }
-        curl_multi_wakeup(multi);
+        curl().curl_multi_wakeup(multi);
     }
 
     static int checkStop(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -130,46 +130,47 @@ struct CurlHttpClient::Worker {
     }
 
     bool configure(Transfer& t) {
-        t.easy = curl_easy_init();
+        t.easy = curl().curl_easy_init();
         if (!t.easy) return false;
         CURL* e = t.easy;
-        curl_easy_setopt(e, CURLOPT_URL, t.url.c_str());
-        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(t.connectTimeout));
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, milliseconds(t.timeout));
+        curl().curl_easy_setopt(e, CURLOPT_URL, t.url.c_str());
+        curl().curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        curl().curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(t.connectTimeout));
+        curl().curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, milliseconds(t.timeout));
         // Redirects are followed here, one hop at a time, so that each can be checked (mayFollow).
-        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, appendReceived);
-        curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
-        curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, checkStop);
-        curl_easy_setopt(e, CURLOPT_XFERINFODATA, this);
-        curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
-        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorText);
+        curl().curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+        curl().curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl().curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, appendReceived);
+        curl().curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+        curl().curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+        curl().curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, checkStop);
+        curl().curl_easy_setopt(e, CURLOPT_XFERINFODATA, this);
+        curl().curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
+        curl().curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorText);
 
         const bool sendsBody = t.method == HttpMethod::Post || t.method == HttpMethod::Put || !t.body.empty();
         for (const std::string& header : t.headers)
-            t.headerList = curl_slist_append(t.headerList, header.c_str());
+            t.headerList = curl().curl_slist_append(t.headerList, header.c_str());
         // Only the request's own headers go out, besides what HTTP needs to frame it (Host,
         // Content-Length): none of curl's defaults, and no "Expect: 100-continue" round trip before
         // large bodies.
-        t.headerList = curl_slist_append(t.headerList, "Expect:");
-        if (!hasHeader(t.headers, "Accept")) t.headerList = curl_slist_append(t.headerList, "Accept:");
+        t.headerList = curl().curl_slist_append(t.headerList, "Expect:");
+        if (!hasHeader(t.headers, "Accept")) t.headerList = curl().curl_slist_append(t.headerList, "Accept:");
         if (sendsBody && !hasHeader(t.headers, "Content-Type"))
-            t.headerList = curl_slist_append(t.headerList, "Content-Type:");
-        curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headerList);
+            t.headerList = curl().curl_slist_append(t.headerList, "Content-Type:");
+        curl().curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headerList);
 
         if (sendsBody) {
-            curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.body.size()));
-            curl_easy_setopt(e, CURLOPT_POSTFIELDS, t.body.empty() ? "" : t.body.data());
+            curl().curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.body.size()));
+            curl().curl_easy_setopt(e, CURLOPT_POSTFIELDS, t.body.empty() ? "" : t.body.data());
         } else {
-            curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+            curl().curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
         }
         // A body alone would turn a GET into a POST.
-        if (t.method == HttpMethod::Get && sendsBody) curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "GET");
-        if (t.method == HttpMethod::Put) curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "PUT");
-        if (t.method == HttpMethod::Delete) curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "DELETE");
+        if (t.method == HttpMethod::Get && sendsBody)
+            curl().curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "GET");
+        if (t.method == HttpMethod::Put) curl().curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "PUT");
+        if (t.method == HttpMethod::Delete) curl().curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "DELETE");
         return true;
     }
 
@@ -183,7 +184,7 @@ struct CurlHttpClient::Worker {
     }
 
     void begin(std::unique_ptr<Transfer> transfer) {
-        if (!configure(*transfer) || curl_multi_add_handle(multi, transfer->easy) != CURLM_OK) {
+        if (!configure(*transfer) || curl().curl_multi_add_handle(multi, transfer->easy) != CURLM_OK) {
             owner.complete(transfer->id, HttpResponseData{false, 0, {}, "cannot start the transfer"});
             return;
         }
@@ -195,8 +196,8 @@ struct CurlHttpClient::Worker {
     std::unique_ptr<Transfer> nextHop(const Transfer& t) {
         long code = 0;
         char* location = nullptr;
-        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code);
-        curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location);
+        curl().curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code);
+        curl().curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location);
         if (code < 300 || code > 399 || t.redirectsLeft == 0 || !mayFollow(t.url, location)) return nullptr;
         auto next = std::make_unique<Transfer>();
         next->id = t.id;
@@ -218,16 +219,16 @@ struct CurlHttpClient::Worker {
 
     void finishDone() {
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        while (CURLMsg* message = curl().curl_multi_info_read(multi, &left)) {
             if (message->msg != CURLMSG_DONE) continue;
             char* privateData = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &privateData);
+            curl().curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &privateData);
             auto* done = reinterpret_cast<Transfer*>(privateData);
             const CURLcode result = message->data.result;
 
             if (result == CURLE_OK) {
                 if (auto next = nextHop(*done)) {
-                    curl_multi_remove_handle(multi, done->easy);
+                    curl().curl_multi_remove_handle(multi, done->easy);
                     std::erase_if(active, [done](const auto& t) { return t.get() == done; });
                     begin(std::move(next));
                     continue;
@@ -239,11 +240,11 @@ struct CurlHttpClient::Worker {
             data.body = std::move(done->received);
             // A status line that arrived before the transfer broke off does not make it an answer.
             if (data.succeeded)
-                curl_easy_getinfo(done->easy, CURLINFO_RESPONSE_CODE, &data.responseCode);
+                curl().curl_easy_getinfo(done->easy, CURLINFO_RESPONSE_CODE, &data.responseCode);
             else
                 data.error = failureText(result, done->errorText);
 
-            curl_multi_remove_handle(multi, done->easy);
+            curl().curl_multi_remove_handle(multi, done->easy);
             owner.complete(done->id, std::move(data));
             std::erase_if(active, [done](const auto& t) { return t.get() == done; });
         }
@@ -253,13 +254,13 @@ struct CurlHttpClient::Worker {
         while (!stopping) {
             startIncoming();
             int running = 0;
-            curl_multi_perform(multi, &running);
+            curl().curl_multi_perform(multi, &running);
             finishDone();
             if (stopping) break;
             // Sleeps until a socket is ready, a curl timer is due, or add()/the destructor wakes us.
-            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+            curl().curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
         }
-        for (auto& transfer : active) curl_multi_remove_handle(multi, transfer->easy);
+        for (auto& transfer : active) curl().curl_multi_remove_handle(multi, transfer->easy);
         active.clear();
     }
 
@@ -272,10 +273,8 @@ struct CurlHttpClient::Worker {
     std::thread thread;
 };
 
-CurlHttpClient::CurlHttpClient() {
-    initialiseCurlOnce();
-    worker_ = std::make_unique<Worker>(*this);
-}
+// libcurl and the worker wait for the first request.
+CurlHttpClient::CurlHttpClient() = default;
 
 CurlHttpClient::~CurlHttpClient() {
     worker_.reset();
@@ -283,6 +282,13 @@ CurlHttpClient::~CurlHttpClient() {
 }
 
 void CurlHttpClient::start(std::uint64_t id, HttpRequest& request) {
+    if (!worker_) {
+        if (!curlLibrary()) {
+            complete(id, HttpResponseData{false, 0, {}, "no HTTP library"});
+            return;
+        }
+        worker_ = std::make_unique<Worker>(*this);
+    }
     auto transfer = std::make_unique<Transfer>();
     transfer->id = id;
     transfer->method = request.getMethod();

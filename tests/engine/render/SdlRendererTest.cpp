@@ -252,12 +252,16 @@ TEST_F(SdlRendererTest, ChangedPixelsAreUploadedAgain) {
 TEST_F(SdlRendererTest, CopiesOfTexturesNoLongerDrawnAreDropped) {
     addSprite(makeSolidTexture(4, 4, kRed), Vec2(100, 100));
     addSprite(makeSolidTexture(4, 4, kGreen), Vec2(200, 100));
+    RefPtr<Texture2D> kept(makeSolidTexture(4, 4, kBlue));
+    addSprite(kept.get(), Vec2(300, 100));
     drawFrame();
-    EXPECT_EQ(renderer->cachedTextureCount(), 2u);
+    EXPECT_EQ(renderer->cachedTextureCount(), 3u);
     scene->removeAllChildren();
-    director->tick(Harness::kFrame);  // the textures die with their sprites
-    for (std::uint64_t i = 0; i <= SdlRenderer::kKeepUnusedTextureFrames; ++i) drawFrame();
-    EXPECT_EQ(renderer->cachedTextureCount(), 0u);
+    director->tick(Harness::kFrame);  // two textures die with their sprites; the third lives on
+    drawFrame();
+    EXPECT_EQ(renderer->cachedTextureCount(), 1u) << "the copies of dead textures go at the next frame";
+    for (std::uint64_t i = 0; i < SdlRenderer::kKeepUnusedTextureFrames; ++i) drawFrame();
+    EXPECT_EQ(renderer->cachedTextureCount(), 0u) << "a living texture's copy goes once long undrawn";
 }
 
 TEST_F(SdlRendererTest, QuadsSharingTextureAndBlendGoOutTogether) {

@@ -2,8 +2,11 @@
 #include "ResourceTestSupport.h"
 
 #include <engine/base/Director.h>
+#include <engine/render/SdlRenderer.h>
 #include <engine/resources/FileUtils.h>
 #include <engine/resources/TextureCache.h>
+#include <engine/scene/Scene.h>
+#include <engine/scene/Sprite.h>
 
 #include <SDL.h>
 
@@ -49,6 +52,33 @@ TEST_F(TextureTest, SizeComesFromTheHeaderAndPixelsDecodeOnFirstUse) {
     EXPECT_EQ(pixels->h, 20);
     EXPECT_EQ(pixelAt(pixels, 29, 19), (Color4B{10, 200, 30, 255}));
     EXPECT_EQ(logCount(), 0u);
+}
+
+TEST_F(TextureTest, AFilePictureIsHeldOnlyAsTheCopyOfTheRendererDrawingIt) {
+    constexpr Color4B kGreen{10, 200, 30, 255};
+    assets_.writePng("hero.png", 30, 20, kGreen);
+    Texture2D* texture = cache().addImage("hero.png");
+    Director* director = Director::getInstance();
+    Scene* scene = Scene::create();
+    Sprite* sprite = Sprite::createWithTexture(texture);
+    sprite->setPosition(Vec2(160, 240));  // the middle of the 640 x 960 frame
+    scene->addChild(sprite);
+    director->runWithScene(scene);
+    std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createOffscreen(640, 960);
+    ASSERT_NE(renderer, nullptr);
+
+    // Drawn fresh, drawn from the copy, and drawn again after the copy went unused long enough to go.
+    for (const std::uint64_t framesBefore :
+         {std::uint64_t{1}, std::uint64_t{1}, SdlRenderer::kKeepUnusedTextureFrames + 1}) {
+        for (std::uint64_t i = 0; i < framesBefore; ++i) director->tick(Harness::kFrame);
+        renderer->beginFrame(kBlack);
+        director->drawScene(*renderer);
+        const SurfacePtr frame = renderer->readFrame();
+        renderer->endFrame();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(pixelAt(frame.get(), 320, 480), kGreen) << framesBefore;
+        EXPECT_FALSE(texture->hasDecodedPixels()) << framesBefore;
+    }
 }
 
 TEST_F(TextureTest, DamagedPictureDataIsOnlyNoticedWhenDecoded) {

@@ -12,6 +12,8 @@
 #include "room/RoomLayer.h"
 #include "toolkit/AISButtonImage.h"
 
+#include <engine/resources/SpriteFrameCache.h>
+#include <engine/resources/TextureCache.h>
 #include <engine/scene/Sprite.h>
 #include <engine/services/RandomSource.h>
 
@@ -157,6 +159,28 @@ TEST_P(RoomCoreTest, BackToTheRoomsFromThePopup) {
     tapAt({160 - 95, 240 + 20});
     harness().step();
     EXPECT_EQ(runningClass(), "levelscreen");
+}
+
+TEST_P(RoomCoreTest, TheAnimalsSheetsGoWithTheRoom) {
+    RoomLayer* room = enterRoom(2);
+    engine::Director* director = engine::Director::getInstance();
+    const engine::TextureCache& textures = director->textureCache();
+    const engine::SpriteFrameCache& frames = director->spriteFrameCache();
+    down({40, 250});
+    move({40, 260});
+    ASSERT_NE(textures.textureForKey("char2_loockingaround.png"), nullptr);
+    up({40, 260});
+    harness().advance(2.1f);  // an idle expression plays from its own sheet
+    ASSERT_NE(textures.textureForKey("char2_happy.png"), nullptr);
+
+    tapAt(frameButton(GetParam().table->frame.settings, room));
+    tapAt({160 - 95, 240 + 20});  // back to the rooms
+    harness().advance(1.0f);
+    ASSERT_EQ(runningClass(), "levelscreen");
+    // No sheet of the animal (char2_*.png) is left, nor any of their frames.
+    EXPECT_EQ(textures.describe().find("\"char2_"), std::string::npos) << textures.describe();
+    for (const char* frame : {"char2_44.png", "char2_30.png"})
+        EXPECT_FALSE(frames.hasSpriteFrame(frame)) << frame;
 }
 
 TEST_P(RoomCoreTest, ARoomForNoAnimalStillBuildsAndDoesNothing) {
