@@ -223,8 +223,8 @@ bool SqliteKeyValueStore::read(const std::string& key, Value& value) const {
     return found;
 }
 
-void SqliteKeyValueStore::write(const std::string& key, const Value& value) {
-    if (!upsert_) return;
+bool SqliteKeyValueStore::write(const std::string& key, const Value& value) {
+    if (!upsert_) return false;
     sqlite3_stmt* statement = upsert_.get();
     sqlite3_reset(statement);
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -237,20 +237,24 @@ void SqliteKeyValueStore::write(const std::string& key, const Value& value) {
         const std::string& text = std::get<std::string>(value);
         sqlite3_bind_text(statement, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     }
-    if (sqlite3_step(statement) != SQLITE_DONE) logFailure("write");
+    const bool written = sqlite3_step(statement) == SQLITE_DONE;
+    if (!written) logFailure("write");
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+    return written;
 }
 
-void SqliteKeyValueStore::commit() {
-    if (!db_) return;
+bool SqliteKeyValueStore::commit() {
+    if (!db_) return false;
     // A refused COMMIT (another reader holds the file) leaves the transaction open: the next flush
     // retries it rather than losing every later write to a transaction nobody commits.
-    if (!sqlite3_get_autocommit(db_.get()) && !execute("COMMIT")) {
+    const bool committed = sqlite3_get_autocommit(db_.get()) || execute("COMMIT");
+    if (!committed) {
         inTransaction_ = !sqlite3_get_autocommit(db_.get());
-        if (inTransaction_) return;
+        if (inTransaction_) return false;
     }
     inTransaction_ = execute("BEGIN");
+    return committed;
 }
 
 }  // namespace engine

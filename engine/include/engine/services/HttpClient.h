@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -24,6 +25,9 @@ bool isWebUrl(std::string_view url);
 
 class HttpClient {
 public:
+    // The most of an answer's body that is kept: the game's answers are small.
+    static constexpr std::size_t kMaxResponseBytes = 1 << 20;
+
     virtual ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;

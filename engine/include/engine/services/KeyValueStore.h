@@ -28,8 +28,9 @@ protected:
 
     // False when the key is missing; value is then left alone.
     virtual bool read(const std::string& key, Value& value) const = 0;
-    virtual void write(const std::string& key, const Value& value) = 0;
-    virtual void commit() = 0;
+    // Each false when the value or the flush could not be kept.
+    virtual bool write(const std::string& key, const Value& value) = 0;
+    virtual bool commit() = 0;
 };
 
 }  // namespace engine

@@ -14,8 +14,14 @@ public:
 
 protected:
     bool read(const std::string& key, Value& value) const override;
-    void write(const std::string& key, const Value& value) override { values_[key] = value; }
-    void commit() override { ++flushCount_; }
+    bool write(const std::string& key, const Value& value) override {
+        values_[key] = value;
+        return true;
+    }
+    bool commit() override {
+        ++flushCount_;
+        return true;
+    }
 
 private:
     std::map<std::string, Value> values_;

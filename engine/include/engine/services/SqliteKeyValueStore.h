@@ -28,8 +28,8 @@ public:
 
 protected:
     bool read(const std::string& key, Value& value) const override;
-    void write(const std::string& key, const Value& value) override;
-    void commit() override;
+    bool write(const std::string& key, const Value& value) override;
+    bool commit() override;
 
 private:
     struct DatabaseCloser {
