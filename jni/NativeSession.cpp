@@ -2,12 +2,14 @@
 
 #include "FrameClock.h"
 #include "JniPlatform.h"
+#include "device/DeviceSession.h"
 
 #include <engine/resources/FileUtils.h>
 #include <engine/services/Log.h>
 #include <engine/services/Services.h>
 #include <engine/services/TraceWriter.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -35,6 +37,8 @@ std::unique_ptr<engine::TraceWriter>& traceWriter() {
     return writer;
 }
 
+std::atomic<bool> started{false};
+
 }  // namespace
 
 FrameClock& frameClock() {
@@ -42,10 +46,12 @@ FrameClock& frameClock() {
     return clock;
 }
 
+bool sessionStarted() {
+    return started.load();
+}
+
 void startSessionOnce() {
-    static bool started = false;
-    if (started) return;
-    started = true;
+    if (started.exchange(true)) return;
 
     FrameClock& clock = frameClock();
     // First, so that everything start-up does is in the trace.
@@ -54,16 +60,22 @@ void startSessionOnce() {
     engine::announceSceneChanges();
 
     const std::string assets = environment("QUILLAMORE_ASSETS");
-    const std::string data = environment("QUILLAMORE_DATA", defaultWritableFolder());
+    const std::string data =
+        handedOverWritableFolder().value_or(environment("QUILLAMORE_DATA", defaultWritableFolder()));
     std::error_code error;
     std::filesystem::create_directories(data, error);
     if (error) engine::log("cannot create the writable folder %s: %s", data.c_str(), error.message().c_str());
 
     engine::FileUtils::getInstance().setAssetFolder(assets);
-    engine::RealServiceOptions options;
-    options.assetFolder = assets;
-    options.writableFolder = data;
-    engine::services().useReal(options);
+    if (const std::shared_ptr<DeviceHost> host = handedOverServices()) {
+        engine::services().reset();
+        installDeviceServices(host);
+    } else {
+        engine::RealServiceOptions options;
+        options.assetFolder = assets;
+        options.writableFolder = data;
+        engine::services().useReal(options);
+    }
     engine::services().setPlatform(
         std::make_unique<JniPlatform>(environment("QUILLAMORE_LANG", "en"), data, std::random_device{}()));
 }

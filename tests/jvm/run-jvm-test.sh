@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs one JVM host test under -Xcheck:jni in a fresh temporary folder. Fails when java fails or when
-# any line of its output carries a WARNING (that is how -Xcheck:jni reports misuse).
+# any line of its output carries a WARNING (that is how -Xcheck:jni reports misuse), except those the
+# JDK's own FreeType font scaler natives raise whenever AWT draws text (a defect of the JDK: the
+# warning's first frame is that native method, never one of ours).
 # Usage: run-jvm-test.sh JAVA CLASSES SANITIZE COMPILER MAIN_CLASS LIBRARY [ASSETS]
 # (COMPILER: the GCC that built the library, asked where its sanitizer runtimes are)
 set -uo pipefail
@@ -27,7 +29,11 @@ fi
   >"$work/output.txt" 2>&1
 status=$?
 cat "$work/output.txt"
-if grep -q WARNING "$work/output.txt"; then
+# A warning line is followed by the stack of the native method it is about.
+if awk '/WARNING/ { warned = 1; next }
+        warned && !/^\tat sun\.font\.FreetypeFontScaler\.[A-Za-z]+\(java\.desktop@[^\/]*\/Native Method\)$/ { found = 1 }
+        { warned = 0 }
+        END { if (warned) found = 1; exit !found }' "$work/output.txt"; then
   echo "FAILED: the JVM printed warnings"
   exit 1
 fi

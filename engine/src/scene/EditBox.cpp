@@ -7,6 +7,8 @@
 #include <engine/render/Renderer.h>
 #include <engine/resources/TextureCache.h>
 #include <engine/scene/EditBox.h>
+#include <engine/services/Keyboard.h>
+#include <engine/services/Services.h>
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +32,8 @@ bool EditBox::init(Size size, const std::string& backgroundFile) {
 }
 
 EditBox::~EditBox() {
+    // A box that edited outside any scene never left one.
+    if (editing_) services().keyboard().hide(*this);
     if (!touchRegistered_) return;
     if (Director* director = Director::getInstanceIfExists())
         director->touchDispatcher().removeDelegate(this);
@@ -49,6 +53,7 @@ void EditBox::onExit() {
         touchRegistered_ = false;
     }
     // Leaving the scene closes the keyboard without a word to the delegate, which may be leaving too.
+    if (editing_) services().keyboard().hide(*this);
     editing_ = false;
     Node::onExit();
 }
@@ -65,9 +70,14 @@ std::string EditBox::limited(const std::string& text) const {
 }
 
 void EditBox::beginEditing() {
-    if (editing_) return;
-    editing_ = true;
-    if (delegate_) delegate_->editBoxEditingDidBegin(this);
+    RefPtr<EditBox> self(this);
+    if (!editing_) {
+        editing_ = true;
+        if (delegate_) delegate_->editBoxEditingDidBegin(this);
+        if (!editing_) return;  // the delegate took the box out of its scene
+    }
+    // Also while editing: another box may have had the keyboard since.
+    services().keyboard().show(*this);
 }
 
 void EditBox::changeTypedText(std::string text) {
@@ -88,10 +98,16 @@ void EditBox::setTextAsTyped(const std::string& text) {
 
 void EditBox::endEditing() {
     RefPtr<EditBox> self(this);
-    beginEditing();
-    editing_ = false;
-    if (delegate_) delegate_->editBoxEditingDidEnd(this);
+    finishEditing();
     if (delegate_) delegate_->editBoxReturn(this);
+}
+
+void EditBox::finishEditing() {
+    RefPtr<EditBox> self(this);
+    if (!editing_) beginEditing();
+    editing_ = false;
+    services().keyboard().hide(*this);
+    if (delegate_) delegate_->editBoxEditingDidEnd(this);
 }
 
 bool EditBox::isVisibleWithAncestors() const {

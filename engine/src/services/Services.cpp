@@ -3,6 +3,7 @@
 #include <engine/services/RecordingAudioEngine.h>
 #include <engine/services/RecordingHttpClient.h>
 #include <engine/services/RecordingKeyValueStore.h>
+#include <engine/services/RecordingKeyboard.h>
 #include <engine/services/RecordingPlatform.h>
 #include <engine/services/SdlAudioEngine.h>
 #include <engine/services/Services.h>
@@ -37,6 +38,11 @@ Platform& Services::platform() {
     return *platform_;
 }
 
+Keyboard& Services::keyboard() {
+    if (!keyboard_) keyboard_ = std::make_unique<RecordingKeyboard>();
+    return *keyboard_;
+}
+
 void Services::setAudio(std::unique_ptr<AudioEngine> audio) {
     audio_ = std::move(audio);
 }
@@ -48,6 +54,10 @@ void Services::setHttp(std::unique_ptr<HttpClient> http) {
 }
 void Services::setPlatform(std::unique_ptr<Platform> platform) {
     platform_ = std::move(platform);
+}
+
+void Services::setKeyboard(std::unique_ptr<Keyboard> keyboard) {
+    keyboard_ = std::move(keyboard);
 }
 
 void Services::useRecording(const std::string& writableFolder) {
@@ -78,6 +88,7 @@ void Services::reset() {
     audio_.reset();
     store_.reset();
     platform_.reset();
+    keyboard_.reset();
 }
 
 }  // namespace engine

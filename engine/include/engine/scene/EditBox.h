@@ -2,7 +2,8 @@
 // A text field: a box over a stretchable background picture, with text, placeholder, font, colours
 // and keyboard settings. It holds the model only; the platform keyboard (or the runner's script)
 // types into it through beginEditing / insertText / setTextAsTyped / endEditing, and the delegate
-// hears each step. A tap on the box while it runs begins editing.
+// hears each step. A tap on the box while it runs begins editing. While it edits, the keyboard
+// service is asked to show the keyboard for it, and to hide it when editing ends or the box leaves.
 
 #include <engine/base/Ref.h>
 #include <engine/input/TouchDelegate.h>
@@ -99,6 +100,8 @@ public:
     void setTextAsTyped(const std::string& text);
     // did-end, then return.
     void endEditing();
+    // did-end alone: the keyboard went away without the return key.
+    void finishEditing();
     bool isEditing() const { return editing_; }
 
     // While off, taps on the box neither begin editing nor stop at it; typing is untouched.

@@ -5,6 +5,7 @@
 #include <engine/services/AudioEngine.h>
 #include <engine/services/HttpClient.h>
 #include <engine/services/KeyValueStore.h>
+#include <engine/services/Keyboard.h>
 #include <engine/services/Platform.h>
 
 #include <cstdint>
@@ -33,11 +34,13 @@ public:
     KeyValueStore& store();
     HttpClient& http();
     Platform& platform();
+    Keyboard& keyboard();
 
     void setAudio(std::unique_ptr<AudioEngine> audio);
     void setStore(std::unique_ptr<KeyValueStore> store);
     void setHttp(std::unique_ptr<HttpClient> http);
     void setPlatform(std::unique_ptr<Platform> platform);
+    void setKeyboard(std::unique_ptr<Keyboard> keyboard);
 
     // Replaces every service by its recording implementation; the platform reports writableFolder.
     void useRecording(const std::string& writableFolder);
@@ -51,6 +54,7 @@ private:
     std::unique_ptr<KeyValueStore> store_;
     std::unique_ptr<HttpClient> http_;
     std::unique_ptr<Platform> platform_;
+    std::unique_ptr<Keyboard> keyboard_;
 };
 
 Services& services();

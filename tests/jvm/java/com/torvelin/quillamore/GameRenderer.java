@@ -15,12 +15,19 @@ public class GameRenderer {
     public static native void nativeTouchesCancel(int[] ids, float[] xs, float[] ys);
     public static native boolean nativeKeyDown(int keyCode);
     public static native void nativeAccelerometer(float x, float y, float z, long timestamp);
+    public static native void nativeSetDeviceServices(Object services);
+    public static native void nativeSetWritableFolder(String path);
+    public static native void nativeHttpAnswer(long id, int code, byte[] body, String failure);
+    public static native void nativeKeyboardTextChanged(int session, String text);
+    public static native void nativeKeyboardEditingEnded(int session);
+    public static native void nativeKeyboardReturn(int session);
 
     // The language of the answer below.
     static final String LANGUAGE = "fr";
     // What getCurrentLanguage answers: a whole locale, as some hosts report it.
     private static String answer = "fr_FR";
     private static final List<String> calls = new ArrayList<>();
+    private static final List<String> threads = new ArrayList<>();
 
     static synchronized void answerLanguage(String text) {
         answer = text;
@@ -30,16 +37,26 @@ public class GameRenderer {
         return new ArrayList<>(calls);
     }
 
+    /** The thread of each call, in the order of calls(). */
+    static synchronized List<String> threads() {
+        return new ArrayList<>(threads);
+    }
+
+    private static void record(String call) {
+        calls.add(call);
+        threads.add(Thread.currentThread().getName());
+    }
+
     public static synchronized String getCurrentLanguage() {
-        calls.add("getCurrentLanguage");
+        record("getCurrentLanguage");
         return answer;
     }
 
     public static synchronized void showMessageBox(String title, String message) {
-        calls.add("showMessageBox\t" + title + "\t" + message);
+        record("showMessageBox\t" + title + "\t" + message);
     }
 
     public static synchronized void openURL(String address) {
-        calls.add("openURL\t" + address);
+        record("openURL\t" + address);
     }
 }
