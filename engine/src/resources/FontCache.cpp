@@ -1,9 +1,8 @@
 #include "FontCache.h"
+#include "FontLibrary.h"
 
 #include <engine/resources/FileUtils.h>
 #include <engine/services/Log.h>
-
-#include <SDL_ttf.h>
 
 namespace engine {
 
@@ -17,7 +16,7 @@ FontCache::~FontCache() {
 }
 
 void FontCache::FontCloser::operator()(TTF_Font* font) const {
-    TTF_CloseFont(font);
+    fontLibrary()->TTF_CloseFont(font);
 }
 
 std::string FontCache::resolve(const std::string& fontName) {
@@ -35,14 +34,15 @@ TTF_Font* FontCache::font(const std::string& path, int size) {
     const auto key = std::make_pair(path, size);
     if (const auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
     if (!started_) {
-        if (TTF_Init() != 0) {
+        if (!fontLibrary()) return nullptr;
+        if (fontLibrary()->TTF_Init() != 0) {
             if (reportedPaths_.insert(path).second)
                 log("Label: cannot start the font library: %s", TTF_GetError());
             return nullptr;
         }
         started_ = true;
     }
-    TTF_Font* opened = TTF_OpenFont(path.c_str(), size);
+    TTF_Font* opened = fontLibrary()->TTF_OpenFont(path.c_str(), size);
     if (!opened) {
         if (reportedPaths_.insert(path).second)
             log("Label: cannot open font \"%s\": %s", path.c_str(), TTF_GetError());
@@ -56,7 +56,7 @@ void FontCache::purge() {
     fonts_.clear();
     reportedNames_.clear();
     reportedPaths_.clear();
-    if (started_) TTF_Quit();
+    if (started_) fontLibrary()->TTF_Quit();
     started_ = false;
 }
 

@@ -2,9 +2,9 @@
 #include <engine/scene/Label.h>
 
 #include "resources/FontCache.h"
+#include "resources/FontLibrary.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +19,7 @@ int pixelSize(float fontSize) {
 
 int widthOf(TTF_Font* font, const std::string& text) {
     int w = 0, h = 0;
-    if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
+    if (text.empty() || fontLibrary()->TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
     return w;
 }
 
@@ -120,7 +120,7 @@ void Label::relayout() {
                 lines_.push_back(line);
             start = end + 1;
         }
-        lineSkip_ = TTF_FontLineSkip(font);
+        lineSkip_ = fontLibrary()->TTF_FontLineSkip(font);
         int widest = 0;
         for (const std::string& line : lines_) {
             lineWidths_.push_back(widthOf(font, line));
@@ -150,7 +150,7 @@ void Label::render() {
     const SDL_Color white{255, 255, 255, 255};
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         if (lines_[i].empty()) continue;
-        SurfacePtr glyphs(TTF_RenderUTF8_Blended(font, lines_[i].c_str(), white));
+        SurfacePtr glyphs(fontLibrary()->TTF_RenderUTF8_Blended(font, lines_[i].c_str(), white));
         if (!glyphs) continue;
         SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_NONE);
         int x = 0;

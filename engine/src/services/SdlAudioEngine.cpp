@@ -1,8 +1,9 @@
+#include "MixerLibrary.h"
+
 #include <engine/services/Log.h>
 #include <engine/services/SdlAudioEngine.h>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cmath>
 
@@ -11,6 +12,11 @@ namespace {
 
 constexpr int kChannels = 32;
 
+// Only called with the device open, which needs the library loaded.
+const MixerLibrary& mixer() {
+    return *mixerLibrary();
+}
+
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
@@ -18,36 +24,36 @@ int mixerVolume(float volume) {
 }  // namespace
 
 void SdlAudioEngine::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
-    Mix_FreeChunk(chunk);
+    mixer().Mix_FreeChunk(chunk);
 }
 void SdlAudioEngine::MusicDeleter::operator()(Mix_Music* music) const {
-    Mix_FreeMusic(music);
+    mixer().Mix_FreeMusic(music);
 }
 
 SdlAudioEngine::SdlAudioEngine(std::function<std::string(const std::string&)> resolvePath, bool openDevice)
     : resolvePath_(std::move(resolvePath)) {
-    if (!openDevice) return;
+    if (!openDevice || !mixerLibrary()) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log("Audio: no audio device (%s); sound is off", SDL_GetError());
         return;
     }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (mixer().Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         log("Audio: no audio device (%s); sound is off", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     deviceOpen_ = true;
-    Mix_AllocateChannels(kChannels);
+    mixer().Mix_AllocateChannels(kChannels);
     channelOwners_.assign(kChannels, 0);
 }
 
 SdlAudioEngine::~SdlAudioEngine() {
     if (!deviceOpen_) return;
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    mixer().Mix_HaltChannel(-1);
+    mixer().Mix_HaltMusic();
     chunks_.clear();
     music_.reset();
-    Mix_CloseAudio();
+    mixer().Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -61,7 +67,7 @@ Mix_Chunk* SdlAudioEngine::chunkFor(const std::string& file) {
     if (!deviceOpen_) return nullptr;
     if (auto it = chunks_.find(file); it != chunks_.end()) return it->second.get();
     const std::string path = resolvePath_ ? resolvePath_(file) : file;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* chunk = mixer().Mix_LoadWAV(path.c_str());
     if (!chunk) {
         reportLoadFailure("effect", file);
         return nullptr;
@@ -73,12 +79,12 @@ Mix_Chunk* SdlAudioEngine::chunkFor(const std::string& file) {
 Mix_Music* SdlAudioEngine::musicFor(const std::string& file) {
     if (!deviceOpen_) return nullptr;
     if (music_ && musicLoadedFile_ == file) return music_.get();
-    Mix_HaltMusic();
+    mixer().Mix_HaltMusic();
     music_.reset();
     musicLoadedFile_.clear();
     const std::string path = resolvePath_ ? resolvePath_(file) : file;
     // By content, not by extension: Mix_LoadMUS trusts ".mp3" and refuses the WAV data such a file may hold.
-    music_.reset(Mix_LoadMUS_RW(SDL_RWFromFile(path.c_str(), "rb"), 1));
+    music_.reset(mixer().Mix_LoadMUS_RW(SDL_RWFromFile(path.c_str(), "rb"), 1));
     if (!music_) {
         reportLoadFailure("music", file);
         return nullptr;
@@ -89,14 +95,14 @@ Mix_Music* SdlAudioEngine::musicFor(const std::string& file) {
 
 int SdlAudioEngine::channelOf(unsigned id) const {
     for (int channel = 0; channel < static_cast<int>(channelOwners_.size()); ++channel) {
-        if (channelOwners_[channel] == id) return Mix_Playing(channel) ? channel : -1;
+        if (channelOwners_[channel] == id) return mixer().Mix_Playing(channel) ? channel : -1;
     }
     return -1;
 }
 
 bool SdlAudioEngine::musicStillPlaying() const {
     // Silent engines keep the state they were told; with a device a finite track ends by itself.
-    return !deviceOpen_ || Mix_PlayingMusic() != 0;
+    return !deviceOpen_ || mixer().Mix_PlayingMusic() != 0;
 }
 
 void SdlAudioEngine::onPreloadMusic(const std::string& file) {
@@ -105,14 +111,14 @@ void SdlAudioEngine::onPreloadMusic(const std::string& file) {
 
 void SdlAudioEngine::onPlayMusic(const std::string& file, bool loop) {
     if (Mix_Music* music = musicFor(file)) {
-        Mix_VolumeMusic(mixerVolume(getBackgroundMusicVolume()));
-        Mix_PlayMusic(music, loop ? -1 : 0);
+        mixer().Mix_VolumeMusic(mixerVolume(getBackgroundMusicVolume()));
+        mixer().Mix_PlayMusic(music, loop ? -1 : 0);
     }
 }
 
 void SdlAudioEngine::onStopMusic(bool releaseData) {
     if (!deviceOpen_) return;
-    Mix_HaltMusic();
+    mixer().Mix_HaltMusic();
     if (releaseData) {
         music_.reset();
         musicLoadedFile_.clear();
@@ -120,56 +126,56 @@ void SdlAudioEngine::onStopMusic(bool releaseData) {
 }
 
 void SdlAudioEngine::onPauseMusic() {
-    if (deviceOpen_) Mix_PauseMusic();
+    if (deviceOpen_) mixer().Mix_PauseMusic();
 }
 
 void SdlAudioEngine::onResumeMusic() {
-    if (deviceOpen_) Mix_ResumeMusic();
+    if (deviceOpen_) mixer().Mix_ResumeMusic();
 }
 
 void SdlAudioEngine::onRewindMusic() {
-    if (deviceOpen_ && music_) Mix_RewindMusic();
+    if (deviceOpen_ && music_) mixer().Mix_RewindMusic();
 }
 
 void SdlAudioEngine::onMusicVolume(float volume) {
-    if (deviceOpen_) Mix_VolumeMusic(mixerVolume(volume));
+    if (deviceOpen_) mixer().Mix_VolumeMusic(mixerVolume(volume));
 }
 
 void SdlAudioEngine::onPlayEffect(unsigned id, const std::string& file, bool loop) {
     Mix_Chunk* chunk = chunkFor(file);
     if (!chunk) return;
-    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    const int channel = mixer().Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0 || channel >= static_cast<int>(channelOwners_.size())) return;  // every channel busy
-    Mix_Volume(channel, mixerVolume(getEffectsVolume()));
+    mixer().Mix_Volume(channel, mixerVolume(getEffectsVolume()));
     channelOwners_[channel] = id;
 }
 
 void SdlAudioEngine::onPauseEffect(unsigned id) {
-    if (int channel = channelOf(id); channel >= 0) Mix_Pause(channel);
+    if (int channel = channelOf(id); channel >= 0) mixer().Mix_Pause(channel);
 }
 
 void SdlAudioEngine::onPauseAllEffects() {
-    if (deviceOpen_) Mix_Pause(-1);
+    if (deviceOpen_) mixer().Mix_Pause(-1);
 }
 
 void SdlAudioEngine::onResumeEffect(unsigned id) {
-    if (int channel = channelOf(id); channel >= 0) Mix_Resume(channel);
+    if (int channel = channelOf(id); channel >= 0) mixer().Mix_Resume(channel);
 }
 
 void SdlAudioEngine::onResumeAllEffects() {
-    if (deviceOpen_) Mix_Resume(-1);
+    if (deviceOpen_) mixer().Mix_Resume(-1);
 }
 
 void SdlAudioEngine::onStopEffect(unsigned id) {
     if (int channel = channelOf(id); channel >= 0) {
-        Mix_HaltChannel(channel);
+        mixer().Mix_HaltChannel(channel);
         channelOwners_[channel] = 0;
     }
 }
 
 void SdlAudioEngine::onStopAllEffects() {
     if (!deviceOpen_) return;
-    Mix_HaltChannel(-1);
+    mixer().Mix_HaltChannel(-1);
     channelOwners_.assign(channelOwners_.size(), 0);
 }
 
@@ -182,8 +188,8 @@ void SdlAudioEngine::onUnloadEffect(const std::string& file) {
     if (it == chunks_.end()) return;
     // A chunk must not be freed while a channel still plays it.
     for (int channel = 0; channel < static_cast<int>(channelOwners_.size()); ++channel) {
-        if (Mix_GetChunk(channel) == it->second.get()) {
-            Mix_HaltChannel(channel);
+        if (mixer().Mix_GetChunk(channel) == it->second.get()) {
+            mixer().Mix_HaltChannel(channel);
             channelOwners_[channel] = 0;
         }
     }
@@ -191,7 +197,7 @@ void SdlAudioEngine::onUnloadEffect(const std::string& file) {
 }
 
 void SdlAudioEngine::onEffectsVolume(float volume) {
-    if (deviceOpen_) Mix_Volume(-1, mixerVolume(volume));
+    if (deviceOpen_) mixer().Mix_Volume(-1, mixerVolume(volume));
 }
 
 }  // namespace engine
