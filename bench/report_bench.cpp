@@ -40,7 +40,8 @@ void BM_ReportBodyAtItsBounds(benchmark::State& state) {
         size = body.size();
         benchmark::DoNotOptimize(body.data());
     }
-    state.counters["body_bytes"] = static_cast<double>(size);
+    // A label, not a counter: the CSV that scripts/bench reads wants the same counters on every row.
+    state.SetLabel("body of " + std::to_string(size) + " bytes");
 }
 BENCHMARK(BM_ReportBodyAtItsBounds);
 
