@@ -251,31 +251,36 @@ Vec2 ParticleSystem::particlePosition(std::size_t i) const {
 
 void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld, float opacity) {
     if (count_ == 0) return;
+    // Copies: every quad written below might alias the caller's transform or this node's arrays,
+    // which would have each of them read again for every particle.
+    const AffineTransform world = nodeToWorld;
     // Free and relative particles stay at their emission point as the emitter moves away: the
     // emission point goes to the world through `emitted` (for free particles it was recorded in
     // world space already), the particle's own offset through the node's linear part.
     AffineTransform emitted;
     if (config_.positionType == ParticlePositionType::Relative)
-        emitted = nodeToWorld.concat(parentToNodeTransform());
+        emitted = world.concat(parentToNodeTransform());
     const bool grouped = config_.positionType == ParticlePositionType::Grouped;
+    const Vec2 origin(world.tx, world.ty);
+    const Particle* particles = particles_.data();
+    ParticleQuad* quads = quads_.data();
+    const std::size_t count = count_;
 
-    for (std::size_t i = 0; i < count_; ++i) {
-        const Particle& p = particles_[i];
-        ParticleQuad& quad = quads_[i];
-        Vec2 at = nodeToWorld.apply(p.pos);
-        if (!grouped) at = at + emitted.apply(p.startPos) - Vec2(nodeToWorld.tx, nodeToWorld.ty);
-        quad.nodeToWorld = {nodeToWorld.a, nodeToWorld.b, nodeToWorld.c, nodeToWorld.d, at.x, at.y};
-        if (p.rotation != 0)
-            quad.nodeToWorld = quad.nodeToWorld.concat(AffineTransform::rotation(p.rotation));
-        quad.size = p.size;
-        quad.color = Color4B{unitToByte(p.color.r), unitToByte(p.color.g), unitToByte(p.color.b),
-                             unitToByte(p.color.a * opacity)};
+    for (std::size_t i = 0; i < count; ++i) {
+        const Particle& p = particles[i];
+        Vec2 at = world.apply(p.pos);
+        if (!grouped) at = at + emitted.apply(p.startPos) - origin;
+        AffineTransform placed{world.a, world.b, world.c, world.d, at.x, at.y};
+        if (p.rotation != 0) placed = placed.concat(AffineTransform::rotation(p.rotation));
+        const Color4B color{unitToByte(p.color.r), unitToByte(p.color.g), unitToByte(p.color.b),
+                            unitToByte(p.color.a * opacity)};
+        quads[i] = ParticleQuad{placed, p.size, color};
     }
     ParticleMesh mesh;
     mesh.texture = texture_.get();
     if (texture_) mesh.texturePixels = Rect(Vec2(), texture_->getContentSize());
     mesh.blend = config_.blend;
-    mesh.quads = std::span<const ParticleQuad>(quads_.data(), count_);
+    mesh.quads = std::span<const ParticleQuad>(quads, count);
     renderer.drawParticles(mesh);
 }
 
