@@ -1,5 +1,6 @@
 #include <engine/actions/Action.h>
 #include <engine/actions/ActionManager.h>
+#include <engine/actions/Repeat.h>
 #include <engine/scene/Node.h>
 
 #include <algorithm>
@@ -11,6 +12,8 @@ struct ActionManager::Entry {
     struct Slot {
         Action* action;               // retained
         std::uint64_t addedInUpdate;  // serial of the update() that added it; 0 when added outside one
+        // Most running actions repeat forever: stepped through the final class, never done.
+        RepeatForever* forever;
     };
 
     Node* target = nullptr;  // retained while the entry exists
@@ -47,7 +50,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
             if (slot.action == action) return;
     }
     action->retain();
-    entry->actions.push_back({action, updating_ ? updateSerial_ : 0});
+    entry->actions.push_back({action, updating_ ? updateSerial_ : 0, dynamic_cast<RepeatForever*>(action)});
     action->startWithTarget(target);
 }
 
@@ -191,10 +194,17 @@ void ActionManager::update(float dt) {
             const Entry::Slot& slot = entry.actions[static_cast<std::size_t>(entry.actionIndex)];
             if (slot.addedInUpdate == updateSerial_) continue;
             Action* action = slot.action;
+            RepeatForever* forever = slot.forever;
             // Our own reference: the action may be removed (and released) by its own callback.
             action->retain();
             currentAction_ = action;
             currentActionRemoved_ = false;
+            if (forever) {
+                forever->step(dt);
+                currentAction_ = nullptr;
+                action->release();
+                continue;
+            }
             action->step(dt);
             if (!currentActionRemoved_ && action->isDone()) {
                 action->stop();
