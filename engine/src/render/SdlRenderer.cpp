@@ -5,6 +5,7 @@
 #include <engine/services/Log.h>
 
 #include "QuadGeometry.h"
+#include "RasterFit.h"
 #include "SdlTextureCache.h"
 
 #include <SDL.h>
@@ -168,6 +169,28 @@ void SdlRenderer::addQuad(const Vec2 (&corners)[4], const Vec2 (&uv)[4], Color4B
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + i);
 }
 
+void SdlRenderer::addTriangles(const std::vector<RasterVertex>& vertices, Color4B color) {
+    const SDL_Color c = toSdl(color);
+    for (const RasterVertex& v : vertices) {
+        indices_.push_back(static_cast<int>(vertices_.size()));
+        vertices_.push_back(SDL_Vertex{SDL_FPoint{v.pixel.x, v.pixel.y}, c, SDL_FPoint{v.uv.x, v.uv.y}});
+    }
+}
+
+void SdlRenderer::addFittedQuad(const Vec2 (&corners)[4], const Vec2 (&uv)[4], Color4B color, int textureW,
+                                int textureH) {
+    const RasterTarget target{width_, height_, textureW, textureH};
+    RasterQuad quad;
+    for (std::size_t i = 0; i < quad.size(); ++i) quad[i] = RasterVertex{corners[i], uv[i]};
+    if (quadFits(quad, target)) {
+        addQuad(corners, uv, color);
+        return;
+    }
+    std::vector<RasterVertex> pieces;
+    fitQuad(quad, target, pieces);
+    addTriangles(pieces, color);
+}
+
 void SdlRenderer::flush() {
     if (indices_.empty()) return;
     if (batchTexture_)
@@ -187,19 +210,22 @@ void SdlRenderer::drawQuad(const TexturedQuad& quad) {
     const SDL_BlendMode mode = toSdlBlendMode(blend);
     SDL_Texture* texture = nullptr;
     Vec2 uv[4];
+    int textureW = 0, textureH = 0;
     if (quad.texture) {
         // An upload may replace an SDL texture the pending batch still points at.
         if (!textures_->isCurrent(*quad.texture)) flush();
         const SdlTextureCache::Entry* entry = textures_->find(*quad.texture, frame_);
         if (!entry) return;
         texture = entry->texture;
-        textureCoordsOf(quad, entry->width, entry->height, uv);
+        textureW = entry->width;
+        textureH = entry->height;
+        textureCoordsOf(quad, textureW, textureH, uv);
     }
     Vec2 corners[4];
     cornersOf(quad.local, quad.nodeToWorld, view_, corners);
     if (texture) keepQuarterTurnsAsTriangles(corners, uv);
     useBatch(texture, mode);
-    addQuad(corners, uv, quad.color);
+    addFittedQuad(corners, uv, quad.color, textureW, textureH);
 }
 
 void SdlRenderer::drawSolidRect(const Rect& local, const AffineTransform& nodeToWorld, Color4B color) {
@@ -208,7 +234,7 @@ void SdlRenderer::drawSolidRect(const Rect& local, const AffineTransform& nodeTo
     cornersOf(local, nodeToWorld, view_, corners);
     const Vec2 uv[4];
     useBatch(nullptr, SDL_BLENDMODE_BLEND);
-    addQuad(corners, uv, color);
+    addFittedQuad(corners, uv, color, 0, 0);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "MissingPicture.h"
 
+#include <engine/resources/Texture2D.h>
+
 #include <SDL.h>
 
 #include <cstdint>
@@ -10,7 +12,8 @@ namespace {
 constexpr int kSquare = 8;
 }
 
-SurfacePtr makeMissingPicture(int width, int height) {
+SurfacePtr makeMissingPicture() {
+    constexpr int width = Texture2D::kMissingSize, height = Texture2D::kMissingSize;
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) return surface;
     for (int y = 0; y < height; ++y) {

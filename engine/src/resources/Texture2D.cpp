@@ -145,10 +145,10 @@ void Texture2D::decode() {
             return;
         }
         log("Texture2D: cannot decode picture \"%s\": %s", name_.c_str(), IMG_GetError());
-        missing_ = true;
+        // A header that lied about the size must not make a checker of that size.
+        becomeMissing();
     }
-    // Keeps the size the header promised so layouts do not move.
-    surface_ = makeMissingPicture(width_, height_);
+    surface_ = makeMissingPicture();
 }
 
 void Texture2D::updateWithSurface(SurfacePtr surface) {

@@ -100,8 +100,10 @@ TEST_F(TextureTest, DamagedPictureDataIsOnlyNoticedWhenDecoded) {
     ASSERT_NE(pixels, nullptr);
     EXPECT_TRUE(texture->isMissing());
     EXPECT_EQ(logCount("scrambled.png"), 1u);
-    // The checker keeps the promised size so nothing laid out around it moves.
-    EXPECT_EQ(pixels->w, 30);
+    // A header may promise any size: the stand-in is the missing texture's own.
+    EXPECT_EQ(pixels->w, Texture2D::kMissingSize);
+    EXPECT_EQ(pixels->h, Texture2D::kMissingSize);
+    EXPECT_EQ(texture->getContentSize(), Size(Texture2D::kMissingSize, Texture2D::kMissingSize));
     EXPECT_EQ(pixelAt(pixels, 0, 0), kMagenta);
     texture->pixels();
     EXPECT_EQ(logCount(), 1u);

@@ -19,6 +19,7 @@
 namespace engine {
 
 class SdlTextureCache;
+struct RasterVertex;
 
 class SdlRenderer final : public FrameRenderer {
 public:
@@ -59,6 +60,11 @@ private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, SurfacePtr target, int width, int height);
     void useBatch(SDL_Texture* texture, SDL_BlendMode mode);
     void addQuad(const Vec2 (&corners)[4], const Vec2 (&uv)[4], Color4B color);
+    // The quad as it is where SDL draws it right, else the part of it that shows, in pieces that fit.
+    void addFittedQuad(const Vec2 (&corners)[4], const Vec2 (&uv)[4], Color4B color, int textureW,
+                       int textureH);
+    // Triangles of three vertices each, none shared, so SDL never takes two of them for a rectangle.
+    void addTriangles(const std::vector<RasterVertex>& vertices, Color4B color);
     void flush();
 
     SDL_Renderer* renderer_ = nullptr;

@@ -38,7 +38,7 @@ public:
     bool isFromFile() const { return fromFile_; }
 
     // RGBA32 pixels (bytes R, G, B, A; rows top first), decoded on first use. Never null: a picture
-    // that fails to decode logs one line and shows the checker at its own size.
+    // that fails to decode logs one line and becomes the missing texture, size and all.
     SDL_Surface* pixels();
     bool hasDecodedPixels() const { return surface_ != nullptr; }
     // A renderer that keeps its own copy hands a file picture's pixels back: they decode again from
