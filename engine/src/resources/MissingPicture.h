@@ -2,10 +2,10 @@
 // The magenta/black checker shown in place of a picture that cannot be used, at the missing texture's
 // size.
 
-#include <engine/resources/SurfacePtr.h>
+#include <engine/resources/Image.h>
 
 namespace engine {
 
-SurfacePtr makeMissingPicture();
+Image makeMissingPicture();
 
 }  // namespace engine
