@@ -143,18 +143,18 @@ TEST_F(RenderTest, ALargePictureTurnedFarPastTheFrameFillsIt) {
     sprite->setRotation(30);
     sprite->setScale(3);
     scene->addChild(sprite);
-    SurfacePtr frame = drawFrame();
-    ASSERT_NE(frame, nullptr);
+    const Image frame = drawFrame();
+    ASSERT_FALSE(frame.empty());
     int others = 0;
-    for (int y = 0; y < frame->h; ++y)
-        for (int x = 0; x < frame->w; ++x) {
-            const Color4B c = pixelAt(frame.get(), x, y);
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) {
+            const Color4B c = pixelAt(frame, x, y);
             others += c != kRed && c != kGreen;
         }
     EXPECT_EQ(others, 0);
     // The picture's x axis runs 30 degrees below the screen's: left of the centre along it is red.
-    EXPECT_EQ(pixelAt(frame.get(), 320 - 173, 480 - 100), kRed);
-    EXPECT_EQ(pixelAt(frame.get(), 320 + 173, 480 + 100), kGreen);
+    EXPECT_EQ(pixelAt(frame, 320 - 173, 480 - 100), kRed);
+    EXPECT_EQ(pixelAt(frame, 320 + 173, 480 + 100), kGreen);
 }
 
 }  // namespace
