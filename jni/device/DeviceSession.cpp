@@ -5,7 +5,9 @@
 #include "DeviceKeyValueStore.h"
 #include "DeviceKeyboard.h"
 #include "NativeSession.h"
+#include "PackageFiles.h"
 
+#include <engine/resources/FileUtils.h>
 #include <engine/services/Log.h>
 #include <engine/services/Services.h>
 
@@ -67,6 +69,7 @@ void installDeviceServices(const std::shared_ptr<DeviceHost>& host) {
     services.setStore(std::make_unique<DeviceKeyValueStore>(host));
     services.setHttp(std::make_unique<DeviceHttpClient>(host));
     services.setKeyboard(std::make_unique<DeviceKeyboard>(host));
+    engine::FileUtils::getInstance().setReader(std::make_unique<PackageFiles>(host));
 }
 
 }  // namespace quillamore::jni
