@@ -143,26 +143,29 @@ void Label::render() {
         texture_.reset();
         return;
     }
-    SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    Image picture(width, height);
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormatFrom(
+        picture.data(), width, height, 32, static_cast<int>(picture.rowBytes()), SDL_PIXELFORMAT_RGBA32);
     if (!canvas) return;
-    SDL_FillRect(canvas.get(), nullptr, 0);
     // White glyphs: the node colour tints them when drawn, so a colour change needs no new texture.
     const SDL_Color white{255, 255, 255, 255};
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         if (lines_[i].empty()) continue;
-        SurfacePtr glyphs(TTF_RenderUTF8_Blended(font, lines_[i].c_str(), white));
+        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, lines_[i].c_str(), white);
         if (!glyphs) continue;
-        SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_NONE);
+        SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
         int x = 0;
         if (alignment_ == TextAlignment::Center) x = (width - lineWidths_[i]) / 2;
         if (alignment_ == TextAlignment::Right) x = width - lineWidths_[i];
         SDL_Rect at{x, static_cast<int>(i) * lineSkip_, glyphs->w, glyphs->h};
-        SDL_BlitSurface(glyphs.get(), nullptr, canvas.get(), &at);
+        SDL_BlitSurface(glyphs, nullptr, canvas, &at);
+        SDL_FreeSurface(glyphs);
     }
+    SDL_FreeSurface(canvas);
     if (texture_)
-        texture_->updateWithSurface(std::move(canvas));
+        texture_->updateWithImage(std::move(picture));
     else
-        texture_.reset(Texture2D::createWithSurface(std::move(canvas)));
+        texture_.reset(Texture2D::createWithImage(std::move(picture)));
 }
 
 Texture2D* Label::getTexture() {
