@@ -4,6 +4,7 @@
 #include "DeviceHttpClient.h"
 #include "DeviceKeyValueStore.h"
 #include "DeviceKeyboard.h"
+#include "HostText.h"
 #include "NativeSession.h"
 #include "PackageFiles.h"
 
@@ -69,6 +70,7 @@ void installDeviceServices(const std::shared_ptr<DeviceHost>& host) {
     services.setStore(std::make_unique<DeviceKeyValueStore>(host));
     services.setHttp(std::make_unique<DeviceHttpClient>(host));
     services.setKeyboard(std::make_unique<DeviceKeyboard>(host));
+    services.setText(std::make_unique<HostTextRasterizer>(host));
     engine::FileUtils::getInstance().setReader(std::make_unique<PackageFiles>(host));
 }
 

@@ -9,6 +9,8 @@
 #include <engine/services/Services.h>
 #include <engine/services/SqliteKeyValueStore.h>
 
+#include "PlatformTextRasterizer.h"
+
 #include <filesystem>
 
 namespace engine {
@@ -43,6 +45,11 @@ Keyboard& Services::keyboard() {
     return *keyboard_;
 }
 
+TextRasterizer& Services::text() {
+    if (!text_) text_ = makePlatformTextRasterizer();
+    return *text_;
+}
+
 void Services::setAudio(std::unique_ptr<AudioEngine> audio) {
     audio_ = std::move(audio);
 }
@@ -58,6 +65,10 @@ void Services::setPlatform(std::unique_ptr<Platform> platform) {
 
 void Services::setKeyboard(std::unique_ptr<Keyboard> keyboard) {
     keyboard_ = std::move(keyboard);
+}
+
+void Services::setText(std::unique_ptr<TextRasterizer> text) {
+    text_ = std::move(text);
 }
 
 void Services::useRecording(const std::string& writableFolder) {
@@ -89,6 +100,7 @@ void Services::reset() {
     store_.reset();
     platform_.reset();
     keyboard_.reset();
+    text_.reset();
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <engine/base/Director.h>
 #include <engine/resources/FileUtils.h>
 #include <engine/resources/SpriteFrameCache.h>
+#include <engine/resources/TextureCache.h>
 #include <engine/scene/ParticleSystem.h>
 
 #include <filesystem>
@@ -47,18 +48,31 @@ protected:
     std::vector<std::string> asked_;
 };
 
-TEST_F(FileReaderTest, FrameListsAndParticleFilesComeFromTheReader) {
-    assets_.writePng("spark.png", 8, 8);
-    moveIntoPackage("frames_format0.plist");
-    moveIntoPackage("particle_gravity.plist");
+TEST_F(FileReaderTest, PicturesFrameListsAndParticleFilesComeFromTheReader) {
+    assets_.writePng("frames_format0.png", 64, 32);
+    assets_.writePng("spark.png", 8, 8, Color4B{255, 0, 0, 255});
+    for (const char* name :
+         {"frames_format0.plist", "frames_format0.png", "particle_gravity.plist", "spark.png"})
+        moveIntoPackage(name);
     usePackage();
 
     Director::getInstance()->spriteFrameCache().addSpriteFramesWithFile("frames_format0.plist");
-    EXPECT_NE(Director::getInstance()->spriteFrameCache().spriteFrameByName("zero_a.png"), nullptr);
+    SpriteFrame* frame = Director::getInstance()->spriteFrameCache().spriteFrameByName("zero_a.png");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->getTexture()->isMissing());
+    EXPECT_EQ(frame->getTexture()->getContentSize(), Size(64, 32));
     ParticleSystem* system = ParticleSystem::create("particle_gravity.plist");
     ASSERT_NE(system, nullptr);
     EXPECT_EQ(system->getTotalParticles(), 1u);
-    EXPECT_EQ(asked_, (std::vector<std::string>{"frames_format0.plist", "particle_gravity.plist"}));
+    EXPECT_EQ(asked_, (std::vector<std::string>{"frames_format0.plist", "frames_format0.png",
+                                                "particle_gravity.plist", "spark.png"}));
+
+    // The pixels are read again, whole, when something needs them.
+    Texture2D* spark = Director::getInstance()->textureCache().addImage("spark.png");
+    ASSERT_NE(spark, nullptr);
+    EXPECT_EQ(spark->pixels().pixelAt(3, 3), (Color4B{255, 0, 0, 255}));
+    EXPECT_EQ(asked_.back(), "spark.png");
+    EXPECT_EQ(logCount(), 0u);
 }
 
 TEST_F(FileReaderTest, AMissingFileIsReportedOnceByWhoWantedIt) {
