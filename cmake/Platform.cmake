@@ -12,7 +12,7 @@ set(QUILLAMORE_PLATFORM ${quillamore_default_platform} CACHE STRING "Platform se
 set_property(CACHE QUILLAMORE_PLATFORM PROPERTY STRINGS desktop device)
 
 if(NOT QUILLAMORE_PLATFORM MATCHES "^(desktop|device)$")
-  message(FATAL_ERROR "QUILLAMORE_PLATFORM is \\"${QUILLAMORE_PLATFORM}\\": it must be desktop or device")
+  message(FATAL_ERROR "QUILLAMORE_PLATFORM is \"${QUILLAMORE_PLATFORM}\": it must be desktop or device")
 endif()
 if(ANDROID AND QUILLAMORE_PLATFORM STREQUAL "desktop")
   message(FATAL_ERROR "QUILLAMORE_PLATFORM=desktop cannot be built for Android: use -DQUILLAMORE_PLATFORM=device")
