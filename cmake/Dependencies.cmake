@@ -3,8 +3,19 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(ZLIB REQUIRED)
-pkg_check_modules(JANSSON REQUIRED IMPORTED_TARGET jansson)
-pkg_check_modules(EXPAT REQUIRED IMPORTED_TARGET expat)
+if(ANDROID)
+  # The app's own build adds jansson and expat (both CMake projects) before this one.
+  foreach(dependency jansson expat)
+    if(NOT TARGET ${dependency})
+      message(FATAL_ERROR "Android: add the ${dependency} CMake project to the app's build before Quillamore")
+    endif()
+  endforeach()
+  add_library(PkgConfig::JANSSON ALIAS jansson)
+  add_library(PkgConfig::EXPAT ALIAS expat)
+else()
+  pkg_check_modules(JANSSON REQUIRED IMPORTED_TARGET jansson)
+  pkg_check_modules(EXPAT REQUIRED IMPORTED_TARGET expat)
+endif()
 
 if(ANDROID)
   # The NDK ships GLES and EGL as plain system libraries, without pkg-config files.
