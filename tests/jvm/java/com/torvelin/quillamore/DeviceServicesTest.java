@@ -16,16 +16,22 @@ import java.util.List;
  * analytics hit and the feedback report; the game runs in child JVMs (DeviceGameRun) once with the
  * desktop services and twice with the desktop Java implementation of the device services, the second
  * time over the store the first one flushed. A device build's library has no desktop services
- * (QUILLAMORE_PLATFORM=device), so there only the two device runs play. Arguments: the library, the
- * trace file (its folder is the work folder).
+ * (QUILLAMORE_PLATFORM=device): its desktop run is played by a desktop build's library when
+ * QUILLAMORE_DESKTOP_LIBRARY names one, and skipped otherwise. Arguments: the library, the trace file
+ * (its folder is the work folder).
  */
 public final class DeviceServicesTest {
     public static void main(String[] args) throws Exception {
         String library = args[0];
         Path work = Path.of(args[1]).toAbsolutePath().getParent();
         Check check = new Check();
-        boolean deviceBuild = "device".equals(System.getenv("QUILLAMORE_PLATFORM"));
-        List<String> modes = deviceBuild ? List.of("device", "device-again") : List.of("desktop", "device", "device-again");
+        String desktopLibrary = library;
+        if ("device".equals(System.getenv("QUILLAMORE_PLATFORM"))) {
+            String other = System.getenv("QUILLAMORE_DESKTOP_LIBRARY");
+            desktopLibrary = other == null || other.isEmpty() ? null : other;
+        }
+        List<String> modes = desktopLibrary == null ? List.of("device", "device-again")
+                                                    : List.of("desktop", "device", "device-again");
 
         List<String> requests = Collections.synchronizedList(new ArrayList<>());
         HttpServer server = HttpServer.create(new InetSocketAddress(InetAddress.getLoopbackAddress(), 0), 0);
@@ -41,14 +47,17 @@ public final class DeviceServicesTest {
         server.start();
         String base = "http://127.0.0.1:" + server.getAddress().getPort();
         try {
-            for (String mode : modes) check.equal(0, run(mode, library, work, base), mode + " run passes");
+            for (String mode : modes) {
+                String played = mode.equals("desktop") ? desktopLibrary : library;
+                check.equal(0, run(mode, played, work, base), mode + " run passes");
+            }
         } finally {
             server.stop(0);
         }
 
         List<String> device = Check.traceLines(work.resolve("trace-device.tsv"), "audio");
         check.that(!device.isEmpty(), "the device run played sounds");
-        if (!deviceBuild) {
+        if (desktopLibrary != null) {
             // Times and all: the same frames play the same sounds on both platforms.
             List<String> desktop = Check.traceLines(work.resolve("trace-desktop.tsv"), "audio");
             check.that(!desktop.isEmpty(), "the desktop run played sounds");
