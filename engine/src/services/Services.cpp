@@ -1,17 +1,11 @@
-#include <engine/services/CurlHttpClient.h>
-#include <engine/services/DesktopPlatform.h>
 #include <engine/services/RecordingAudioEngine.h>
 #include <engine/services/RecordingHttpClient.h>
 #include <engine/services/RecordingKeyValueStore.h>
 #include <engine/services/RecordingKeyboard.h>
 #include <engine/services/RecordingPlatform.h>
-#include <engine/services/SdlAudioEngine.h>
 #include <engine/services/Services.h>
-#include <engine/services/SqliteKeyValueStore.h>
 
 #include "PlatformTextRasterizer.h"
-
-#include <filesystem>
 
 namespace engine {
 
@@ -77,21 +71,6 @@ void Services::useRecording(const std::string& writableFolder) {
     store_ = std::make_unique<RecordingKeyValueStore>();
     http_ = std::make_unique<RecordingHttpClient>();
     platform_ = std::make_unique<RecordingPlatform>("en", writableFolder);
-}
-
-void Services::useReal(const RealServiceOptions& options) {
-    reset();
-    const std::string assets = options.assetFolder;
-    audio_ = std::make_unique<SdlAudioEngine>(
-        [assets](const std::string& file) {
-            return assets.empty() ? file : (std::filesystem::path(assets) / file).string();
-        },
-        options.audioDevice);
-    store_ = std::make_unique<SqliteKeyValueStore>(
-        (std::filesystem::path(options.writableFolder) / SqliteKeyValueStore::kFileName).string());
-    http_ = std::make_unique<CurlHttpClient>();
-    platform_ =
-        std::make_unique<DesktopPlatform>(options.languageCode, options.writableFolder, options.randomSeed);
 }
 
 void Services::reset() {

@@ -48,7 +48,8 @@ public:
 
     // Replaces every service by its recording implementation; the platform reports writableFolder.
     void useRecording(const std::string& writableFolder);
-    // Replaces every service by its real implementation.
+    // Replaces every service by its real desktop implementation (SDL audio, SQLite, curl); only the
+    // desktop build has it.
     void useReal(const RealServiceOptions& options);
     // Destroys every service; the HTTP client goes first so no transfer outlives the others.
     void reset();

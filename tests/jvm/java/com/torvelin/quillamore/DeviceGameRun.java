@@ -92,13 +92,13 @@ public final class DeviceGameRun {
 
         // The e-mail field: typed in two steps on the keyboard's thread, then the keyboard closes.
         services.scriptKeyboard(false, "parent@", EMAIL);
-        GameDriver.tap(GameDriver.FEEDBACK_EMAIL_FIELD);
+        GameDriver.press(GameDriver.FEEDBACK_EMAIL_FIELD);
         services.awaitKeyboard();
         check.that(!Check.traceFields(trace, "store").contains("EmailAddress\t" + EMAIL), "typing waits for the next frame");
         GameDriver.frames(1);
         // The description field: typed, then the return key.
         services.scriptKeyboard(true, DESCRIPTION);
-        GameDriver.tap(GameDriver.FEEDBACK_DESCRIPTION_FIELD);
+        GameDriver.press(GameDriver.FEEDBACK_DESCRIPTION_FIELD);
         services.awaitKeyboard();
         GameDriver.frames(1);
 
