@@ -1,5 +1,6 @@
 #include "NativeSession.h"
 
+#include "FallbackServices.h"
 #include "FrameClock.h"
 #include "JniPlatform.h"
 #include "device/DeviceSession.h"
@@ -71,10 +72,7 @@ void startSessionOnce() {
         engine::services().reset();
         installDeviceServices(host);
     } else {
-        engine::RealServiceOptions options;
-        options.assetFolder = assets;
-        options.writableFolder = data;
-        engine::services().useReal(options);
+        installFallbackServices(assets, data);
     }
     engine::services().setPlatform(
         std::make_unique<JniPlatform>(environment("QUILLAMORE_LANG", "en"), data, std::random_device{}()));

@@ -1,9 +1,10 @@
 #include <engine/base/Director.h>
 #include <engine/render/FrameRenderer.h>
-#include <engine/render/SdlRenderer.h>
 #include <engine/services/Log.h>
 
 #include <engine/resources/PngFile.h>
+
+#include "render/SoftwareCanvas.h"
 
 #include <algorithm>
 
@@ -20,7 +21,7 @@ Renderer::~Renderer() {
 }
 
 std::unique_ptr<FrameRenderer> Renderer::makeCanvas(int widthPx, int heightPx) {
-    return SdlRenderer::createCanvas(widthPx, heightPx);
+    return makeSoftwareCanvas(widthPx, heightPx);
 }
 
 const void* Renderer::canvasFamily() const {

@@ -92,7 +92,15 @@ void Texture2D::readHeader() {
         becomeMissing();
         return;
     }
-    const PngHeader header = readPngHeader(FileUtils::getInstance().fullPathForFilename(name_));
+    // From a disk only the head and the end of the file are read; a reader with no disk behind it
+    // (the app package) hands the whole file over.
+    const FileUtils& files = FileUtils::getInstance();
+    const std::string path = files.fullPathForFilename(name_);
+    PngHeader header;
+    if (!path.empty())
+        header = readPngHeader(path);
+    else if (const auto bytes = files.getFileData(name_))
+        header = pngHeaderOf(bytes->data(), bytes->size());
     if (header.status == PngHeader::Status::Ok) {
         width_ = header.width;
         height_ = header.height;

@@ -72,6 +72,10 @@ public final class DeviceGameRun {
             check.equal(List.of("200\tok", "200\tok"), Check.traceFields(trace, "http-done"), "the report was answered");
         }
         if (services != null) {
+            check.equal(List.of(),
+                        Check.traceFields(trace, "log").stream()
+                            .filter(l -> l.contains("missing picture") || l.contains("drawText")).toList(),
+                        "every picture came from the package and every label was drawn by the host");
             check.equal(audioLines(services.calls()), Check.traceFields(trace, "audio"),
                         "every sound call reaches the host with the engine's ids, as the trace has it");
             check.that(Files.exists(work.resolve("device-data").resolve("FeddBackImage.png"))
@@ -92,13 +96,13 @@ public final class DeviceGameRun {
 
         // The e-mail field: typed in two steps on the keyboard's thread, then the keyboard closes.
         services.scriptKeyboard(false, "parent@", EMAIL);
-        GameDriver.tap(GameDriver.FEEDBACK_EMAIL_FIELD);
+        GameDriver.press(GameDriver.FEEDBACK_EMAIL_FIELD);
         services.awaitKeyboard();
         check.that(!Check.traceFields(trace, "store").contains("EmailAddress\t" + EMAIL), "typing waits for the next frame");
         GameDriver.frames(1);
         // The description field: typed, then the return key.
         services.scriptKeyboard(true, DESCRIPTION);
-        GameDriver.tap(GameDriver.FEEDBACK_DESCRIPTION_FIELD);
+        GameDriver.press(GameDriver.FEEDBACK_DESCRIPTION_FIELD);
         services.awaitKeyboard();
         GameDriver.frames(1);
 

@@ -15,14 +15,23 @@ import java.util.List;
  * The game over the device services, end to end: a loopback web server started here answers the
  * analytics hit and the feedback report; the game runs in child JVMs (DeviceGameRun) once with the
  * desktop services and twice with the desktop Java implementation of the device services, the second
- * time over the store the first one flushed. Arguments: the library, the trace file (its folder is
- * the work folder).
+ * time over the store the first one flushed. A device build's library has no desktop services
+ * (QUILLAMORE_PLATFORM=device): its desktop run is played by a desktop build's library when
+ * QUILLAMORE_DESKTOP_LIBRARY names one, and skipped otherwise. Arguments: the library, the trace file
+ * (its folder is the work folder).
  */
 public final class DeviceServicesTest {
     public static void main(String[] args) throws Exception {
         String library = args[0];
         Path work = Path.of(args[1]).toAbsolutePath().getParent();
         Check check = new Check();
+        String desktopLibrary = library;
+        if ("device".equals(System.getenv("QUILLAMORE_PLATFORM"))) {
+            String other = System.getenv("QUILLAMORE_DESKTOP_LIBRARY");
+            desktopLibrary = other == null || other.isEmpty() ? null : other;
+        }
+        List<String> modes = desktopLibrary == null ? List.of("device", "device-again")
+                                                    : List.of("desktop", "device", "device-again");
 
         List<String> requests = Collections.synchronizedList(new ArrayList<>());
         HttpServer server = HttpServer.create(new InetSocketAddress(InetAddress.getLoopbackAddress(), 0), 0);
@@ -38,18 +47,23 @@ public final class DeviceServicesTest {
         server.start();
         String base = "http://127.0.0.1:" + server.getAddress().getPort();
         try {
-            for (String mode : List.of("desktop", "device", "device-again"))
-                check.equal(0, run(mode, library, work, base), mode + " run passes");
+            for (String mode : modes) {
+                String played = mode.equals("desktop") ? desktopLibrary : library;
+                check.equal(0, run(mode, played, work, base), mode + " run passes");
+            }
         } finally {
             server.stop(0);
         }
 
-        // Times and all: the same frames play the same sounds on both platforms.
-        List<String> desktop = Check.traceLines(work.resolve("trace-desktop.tsv"), "audio");
         List<String> device = Check.traceLines(work.resolve("trace-device.tsv"), "audio");
-        check.that(!desktop.isEmpty(), "the desktop run played sounds");
-        check.equal(desktop, device.subList(0, Math.min(desktop.size(), device.size())),
-                    "the device's audio lines are the desktop's while both play alike");
+        check.that(!device.isEmpty(), "the device run played sounds");
+        if (desktopLibrary != null) {
+            // Times and all: the same frames play the same sounds on both platforms.
+            List<String> desktop = Check.traceLines(work.resolve("trace-desktop.tsv"), "audio");
+            check.that(!desktop.isEmpty(), "the desktop run played sounds");
+            check.equal(desktop, device.subList(0, Math.min(desktop.size(), device.size())),
+                        "the device's audio lines are the desktop's while both play alike");
+        }
 
         List<String> hits = new ArrayList<>();
         List<String> reports = new ArrayList<>();
@@ -57,7 +71,7 @@ public final class DeviceServicesTest {
             if (request.startsWith("GET /collect?v=1&")) hits.add(request);
             if (request.startsWith("POST /Service.asmx\n")) reports.add(request);
         }
-        check.equal(3, hits.size(), "each run's main menu sent its analytics hit");
+        check.equal(modes.size(), hits.size(), "each run's main menu sent its analytics hit");
         check.equal(2, reports.size(), "each device run sent a report");
         check.that(reports.size() == 2 && reports.get(0).contains("parent@example.org")
                        && reports.get(0).contains("The tap keeps running"),
