@@ -50,7 +50,7 @@ public final class DeviceGameRun {
         List<String> sent = Check.traceLines(trace, "http");
         List<String> answered = Check.traceLines(trace, "http-done");
         check.that(!sent.isEmpty() && sent.get(0).startsWith("0.000\t"), "the main menu sent its analytics hit at once");
-        check.that(!answered.isEmpty() && answered.get(0).startsWith("0.017\t"), "its answer was handled in the next frame");
+        check.that(!answered.isEmpty() && answered.get(0).startsWith("0.000\t"), "its answer was handled in the first frame");
         int shown = GameRenderer.calls().indexOf("showMessageBox\tsucess\tmessage");
         check.that(shown >= 0 && GameRenderer.threads().get(shown).equals(engineThread),
                    "the completion runs on the engine thread");

@@ -20,7 +20,7 @@ import java.util.Map;
  * (DeviceGameRun) through the desktop Java implementation of the device services, with its frames
  * read back over EGL, and once more over the store that run flushed. The frames at each shot match
  * the runner's within the GL tests' tolerance (labels drawn by AWT stay within it); the audio, store
- * and HTTP lines of the two traces are equal, each at the runner's time or one frame later. Arguments: the library, the trace file (its folder is the work folder);
+ * and HTTP lines of the two traces are equal, at the same times. Arguments: the library, the trace file (its folder is the work folder);
  * QUILLAMORE_DESKTOP_RUNNER names the runner, QUILLAMORE_JVM_FRAMES the EGL test library and
  * QUILLAMORE_JVM_SCRIPTS the scripts' folder.
  */
@@ -28,12 +28,8 @@ public final class DeviceServicesTest {
     // The GL tests' thresholds: edges a pixel apart, no region apart.
     private static final double MOST_CHANNEL_DIFFERENCE = 8;
     private static final double MOST_BLOCK_DIFFERENCE = 40;
-    // The animal's idle expression (its face and the number on its belly), drawn at random: the
-    // device library seeds its random source afresh at each start, the runner from --seed. Masked in
-    // the shots from the bedroom on when the two picked other expressions.
-    private static final int[] EXPRESSION = {288, 224, 128, 128, 256, 448, 192, 160};
-    private static final List<String> SHOTS_WITH_THE_ANIMAL = List.of("bedroom.png", "feedback.png", "surface.png");
-    private static final double FRAME_SECONDS = 1.0 / 60;
+    // Both runs draw from seed 1: the runner by --seed, the device library by QUILLAMORE_SEED.
+    private static final String SEED = "1";
     private static final List<String> COMPARED_KINDS = List.of("audio", "store", "flush", "http", "http-done");
 
     public static void main(String[] args) throws Exception {
@@ -67,13 +63,12 @@ public final class DeviceServicesTest {
 
         Path desktopTrace = work.resolve("trace-desktop.tsv");
         Path deviceTrace = work.resolve("trace-device.tsv");
-        boolean sameExpression = expressions(desktopTrace).equals(expressions(deviceTrace));
-        System.out.println(sameExpression ? "the animal wears the runner's expressions"
-                                          : "the animal's expressions differ from the runner's: masked");
+        check.that(!expressions(desktopTrace).isEmpty(), "the runner's animal wears idle expressions");
+        check.equal(expressions(desktopTrace), expressions(deviceTrace),
+                    "the animal wears the runner's idle expressions from the same seed");
         for (String shot : shots(journey)) {
-            int[] masked = sameExpression || !SHOTS_WITH_THE_ANIMAL.contains(shot) ? new int[0] : EXPRESSION;
             double[] d = EglFrames.compare(work.resolve("shots-desktop").resolve(shot).toString(),
-                                           work.resolve("shots-device").resolve(shot).toString(), masked);
+                                           work.resolve("shots-device").resolve(shot).toString(), new int[0]);
             String what = shot + ": the device's frame read back over EGL against the runner's shot";
             if (d == null) {
                 check.that(false, what + " (missing, unreadable or of another size)");
@@ -91,7 +86,7 @@ public final class DeviceServicesTest {
             List<String> device = Check.traceLines(deviceTrace, kind);
             check.that(!desktop.isEmpty(), "the runner's trace has " + kind + " lines");
             check.equal(fields(desktop), fields(device), "the device's " + kind + " lines are the runner's");
-            check.that(withinAFrame(desktop, device), "at the runner's times, or one frame after:\n  runner: " + desktop
+            check.that(atTheSameTimes(desktop, device), "at the runner's times:\n  runner: " + desktop
                                                           + "\n  device: " + device);
         }
 
@@ -118,14 +113,13 @@ public final class DeviceServicesTest {
     }
 
     /**
-     * Whether each device line is at its runner line's time or one frame later: the device library's
-     * trace gives what a frame does the time at the frame's end, the runner the time at its start.
+     * Whether each device line is at its runner line's time: both stamp what a frame does with the
+     * frame's start. The clocks add the same frames in other ways, so the last printed digit may differ.
      */
-    private static boolean withinAFrame(List<String> desktop, List<String> device) {
+    private static boolean atTheSameTimes(List<String> desktop, List<String> device) {
         if (desktop.size() != device.size()) return false;
         for (int i = 0; i < desktop.size(); ++i) {
-            double late = seconds(device.get(i)) - seconds(desktop.get(i));
-            if (late < -0.0015 || late > FRAME_SECONDS + 0.0015) return false;
+            if (Math.abs(seconds(device.get(i)) - seconds(desktop.get(i))) > 0.0015) return false;
         }
         return true;
     }
@@ -162,7 +156,7 @@ public final class DeviceServicesTest {
             System.getenv("QUILLAMORE_DESKTOP_RUNNER"), "--headless", "--script", script.toString(), "--trace",
             work.resolve("trace-desktop.tsv").toString(), "--data", work.resolve("data-desktop").toString(), "--assets",
             System.getenv("QUILLAMORE_ASSETS"), "--lang", GameRenderer.LANGUAGE, "--frame",
-            GameDriver.WIDTH + "x" + GameDriver.HEIGHT, "--seed", "1");
+            GameDriver.WIDTH + "x" + GameDriver.HEIGHT, "--seed", SEED);
         runner.directory(shots.toFile());
         settle(runner.environment(), base);
         System.out.println("--- desktop runner");
@@ -179,6 +173,7 @@ public final class DeviceServicesTest {
         child.environment().put("QUILLAMORE_DATA", work.resolve("data-" + mode).toString());
         // The runner's frame, 1/60 s as a float.
         child.environment().put("QUILLAMORE_FRAME_DT", "0.016666668");
+        child.environment().put("QUILLAMORE_SEED", SEED);
         settle(child.environment(), base);
         System.out.println("--- " + mode + " run");
         return child.inheritIO().start().waitFor();
