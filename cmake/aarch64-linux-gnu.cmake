@@ -13,7 +13,11 @@ set(CMAKE_LIBRARY_ARCHITECTURE aarch64-linux-gnu)
 set(ENV{PKG_CONFIG_LIBDIR} "/usr/lib/aarch64-linux-gnu/pkgconfig:/usr/share/pkgconfig")
 set(ENV{PKG_CONFIG_PATH} "")
 
-# The dynamic loader and C runtime the cross toolchain linked against. AddressSanitizer works under
-# qemu-user but its leak checker does not (it stops the process's threads the way a debugger does),
-# so a sanitized program runs with leak checking off.
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/aarch64-linux-gnu -E ASAN_OPTIONS=detect_leaks=0:abort_on_error=1)
+# The dynamic loader and C runtime the cross toolchain linked against, searched before the :arm64
+# packages' directory: that holds the multiarch C library, a different build whose loader-private
+# interface does not match the cross loader's (threads then hang at their first creation).
+# AddressSanitizer works under qemu-user but its leak checker does not (it stops the process's threads
+# the way a debugger does), so leak checking is off. The sanitizers read their options from
+# /proc/self/environ, which under qemu is the emulator's own environment: they are set for qemu.
+set(CMAKE_CROSSCOMPILING_EMULATOR env ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+    qemu-aarch64 -L /usr/aarch64-linux-gnu -E LD_LIBRARY_PATH=/usr/aarch64-linux-gnu/lib)
