@@ -31,10 +31,13 @@ endif()
 
 if(QUILLAMORE_DESKTOP)
   pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer SDL2_ttf)
+  # The art generator and the shot check read PNGs with a decoder other than the engine's.
+  pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
   pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
   pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)
 elseif(NOT CMAKE_CROSSCOMPILING)
   # A device build on the build machine still draws the placeholder art with SDL, in build tools that
   # never reach the library; without SDL it has no generated asset folder.
   pkg_check_modules(SDL2 QUIET IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+  pkg_check_modules(SDL2_IMAGE QUIET IMPORTED_TARGET SDL2_image)
 endif()

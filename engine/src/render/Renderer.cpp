@@ -50,9 +50,9 @@ std::uint64_t FrameRenderer::frameNumberAfter(std::uint64_t previous) {
 }
 
 bool FrameRenderer::saveFrame(const std::string& pngPath) {
-    SurfacePtr frame = readFrame();
+    const Image frame = readFrame();
     std::string error;
-    if (!savePngFile(frame.get(), pngPath, error)) {
+    if (!savePngFile(frame, pngPath, error)) {
         log("cannot save the frame to \"%s\": %s", pngPath.c_str(), error.c_str());
         return false;
     }

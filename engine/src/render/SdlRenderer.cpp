@@ -117,39 +117,49 @@ void SdlRenderer::endFrame() {
     if (window_) SDL_RenderPresent(renderer_);
 }
 
-SurfacePtr SdlRenderer::readFrame() {
+Image SdlRenderer::readFrame() {
     flush();
     SDL_RenderFlush(renderer_);
-    if (target_) return SurfacePtr(SDL_ConvertSurfaceFormat(target_.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    SurfacePtr frame(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!frame) return nullptr;
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch) != 0) {
+    Image frame = Image::uninitialized(width_, height_);
+    if (!frame) return {};
+    const int pitch = static_cast<int>(frame.rowBytes());
+    if (target_) {
+        if (SDL_ConvertPixels(width_, height_, target_->format->format, target_->pixels, target_->pitch,
+                              SDL_PIXELFORMAT_RGBA32, frame.data(), pitch) != 0)
+            return {};
+        return frame;
+    }
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, frame.data(), pitch) != 0) {
         log("SdlRenderer: cannot read the frame: %s", SDL_GetError());
-        return nullptr;
+        return {};
     }
     return frame;
 }
 
-bool SdlRenderer::loadFrame(SDL_Surface* picture) {
-    if (!picture) return false;
+bool SdlRenderer::loadFrame(const Image& picture) {
+    if (picture.empty()) return false;
     flush();
     SDL_RenderFlush(renderer_);
+    // SDL only reads through this view of the picture's own bytes.
+    SurfacePtr view(viewOf(picture));
+    if (!view) return false;
+    SDL_Rect at{0, 0, picture.width(), picture.height()};
     if (target_) {
-        SDL_BlendMode previous = SDL_BLENDMODE_NONE;
-        SDL_GetSurfaceBlendMode(picture, &previous);
-        SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
-        SDL_Rect at{0, 0, picture->w, picture->h};
-        const bool ok = SDL_BlitSurface(picture, nullptr, target_.get(), &at) == 0;
-        SDL_SetSurfaceBlendMode(picture, previous);
-        return ok;
+        SDL_SetSurfaceBlendMode(view.get(), SDL_BLENDMODE_NONE);
+        return SDL_BlitSurface(view.get(), nullptr, target_.get(), &at) == 0;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, picture);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, view.get());
     if (!texture) return false;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_Rect at{0, 0, picture->w, picture->h};
     const bool ok = SDL_RenderCopy(renderer_, texture, nullptr, &at) == 0;
     SDL_DestroyTexture(texture);
     return ok;
+}
+
+SDL_Surface* SdlRenderer::viewOf(const Image& picture) {
+    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.data()), picture.width(),
+                                              picture.height(), 32, static_cast<int>(picture.rowBytes()),
+                                              SDL_PIXELFORMAT_RGBA32);
 }
 
 void SdlRenderer::useBatch(SDL_Texture* texture, SDL_BlendMode mode) {

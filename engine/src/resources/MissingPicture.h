@@ -1,10 +1,10 @@
 #pragma once
 // The magenta/black checker shown in place of a picture that cannot be used.
 
-#include <engine/resources/SurfacePtr.h>
+#include <engine/resources/Image.h>
 
 namespace engine {
 
-SurfacePtr makeMissingPicture(int width, int height);
+Image makeMissingPicture(int width, int height);
 
 }  // namespace engine

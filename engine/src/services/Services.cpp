@@ -5,6 +5,8 @@
 #include <engine/services/RecordingPlatform.h>
 #include <engine/services/Services.h>
 
+#include "PlatformTextRasterizer.h"
+
 namespace engine {
 
 Services& services() {
@@ -37,6 +39,11 @@ Keyboard& Services::keyboard() {
     return *keyboard_;
 }
 
+TextRasterizer& Services::text() {
+    if (!text_) text_ = makePlatformTextRasterizer();
+    return *text_;
+}
+
 void Services::setAudio(std::unique_ptr<AudioEngine> audio) {
     audio_ = std::move(audio);
 }
@@ -54,6 +61,10 @@ void Services::setKeyboard(std::unique_ptr<Keyboard> keyboard) {
     keyboard_ = std::move(keyboard);
 }
 
+void Services::setText(std::unique_ptr<TextRasterizer> text) {
+    text_ = std::move(text);
+}
+
 void Services::useRecording(const std::string& writableFolder) {
     reset();
     audio_ = std::make_unique<RecordingAudioEngine>();
@@ -68,6 +79,7 @@ void Services::reset() {
     store_.reset();
     platform_.reset();
     keyboard_.reset();
+    text_.reset();
 }
 
 }  // namespace engine

@@ -72,6 +72,10 @@ public final class DeviceGameRun {
             check.equal(List.of("200\tok", "200\tok"), Check.traceFields(trace, "http-done"), "the report was answered");
         }
         if (services != null) {
+            check.equal(List.of(),
+                        Check.traceFields(trace, "log").stream()
+                            .filter(l -> l.contains("missing picture") || l.contains("drawText")).toList(),
+                        "every picture came from the package and every label was drawn by the host");
             check.equal(audioLines(services.calls()), Check.traceFields(trace, "audio"),
                         "every sound call reaches the host with the engine's ids, as the trace has it");
             check.that(Files.exists(work.resolve("device-data").resolve("FeddBackImage.png"))
