@@ -4,10 +4,13 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -25,7 +28,9 @@ struct Header {
 // What the chunks say, gathered before any pixel is made.
 struct Picture {
     Header header;
-    std::vector<std::uint8_t> compressed;
+    // The image data chunks where they lie in the file: inflated from there, never copied.
+    std::vector<std::span<const std::uint8_t>> compressed;
+    std::size_t compressedSize = 0;
     std::vector<Color4B> palette;
     // The one colour (grey, or red green blue) shown transparent, at the file's own precision.
     std::optional<std::array<unsigned, 3>> colourKey;
@@ -211,7 +216,8 @@ bool readChunks(std::span<const std::uint8_t> bytes, Picture& picture, std::stri
         } else if (typeIs(type, "tRNS")) {
             readTransparency(data, picture);
         } else if (typeIs(type, "IDAT")) {
-            picture.compressed.insert(picture.compressed.end(), data.begin(), data.end());
+            picture.compressed.push_back(data);
+            picture.compressedSize += data.size();
         } else if (typeIs(type, "IEND")) {
             break;
         } else if (critical) {
@@ -223,7 +229,7 @@ bool readChunks(std::span<const std::uint8_t> bytes, Picture& picture, std::stri
         error = "a palette picture without a palette";
         return false;
     }
-    if (picture.compressed.empty()) {
+    if (picture.compressedSize == 0) {
         error = "no image data";
         return false;
     }
@@ -234,31 +240,51 @@ bool readChunks(std::span<const std::uint8_t> bytes, Picture& picture, std::stri
 // hold is refused before their memory is taken.
 constexpr std::size_t kMostInflation = 1100;
 
-bool inflateRows(const std::vector<std::uint8_t>& compressed, std::vector<std::uint8_t>& rows,
-                 std::string& error) {
-    if (rows.size() / kMostInflation > compressed.size() + 64) {
-        error = "the image data is truncated";
-        return false;
+// The image data inflated a row at a time, straight from the chunks in the file.
+class Inflater {
+public:
+    explicit Inflater(const std::vector<std::span<const std::uint8_t>>& chunks) : chunks_(chunks) {
+        ready_ = inflateInit(&stream_) == Z_OK;
     }
-    z_stream stream{};
-    if (inflateInit(&stream) != Z_OK) {
-        error = "zlib cannot start";
-        return false;
+    ~Inflater() {
+        if (ready_) inflateEnd(&stream_);
     }
-    stream.next_in = const_cast<Bytef*>(compressed.data());
-    stream.avail_in = static_cast<uInt>(compressed.size());
-    stream.next_out = rows.data();
-    stream.avail_out = static_cast<uInt>(rows.size());
-    int result = Z_OK;
-    while (result == Z_OK && stream.avail_out > 0) result = inflate(&stream, Z_SYNC_FLUSH);
-    inflateEnd(&stream);
-    // Whatever follows the last row (trailing bytes, a missing checksum) is of no use to anyone.
-    if (stream.avail_out == 0 && (result == Z_OK || result == Z_STREAM_END || result == Z_BUF_ERROR))
+    Inflater(const Inflater&) = delete;
+    Inflater& operator=(const Inflater&) = delete;
+
+    // Exactly size bytes into out; false, with the reason, when the data ends or is damaged first.
+    bool read(std::uint8_t* out, std::size_t size, std::string& error) {
+        if (!ready_) {
+            error = "zlib cannot start";
+            return false;
+        }
+        stream_.next_out = out;
+        stream_.avail_out = static_cast<uInt>(size);
+        while (stream_.avail_out > 0) {
+            if (stream_.avail_in == 0 && next_ < chunks_.size()) {
+                stream_.next_in = const_cast<Bytef*>(chunks_[next_].data());
+                stream_.avail_in = static_cast<uInt>(chunks_[next_].size());
+                ++next_;
+            }
+            const int result = ended_ ? Z_STREAM_END : inflate(&stream_, Z_SYNC_FLUSH);
+            if (result == Z_STREAM_END) ended_ = true;
+            if (result == Z_OK || (result == Z_BUF_ERROR && stream_.avail_in == 0 && next_ < chunks_.size()))
+                continue;
+            if (stream_.avail_out == 0) break;
+            error = result == Z_DATA_ERROR || result == Z_NEED_DICT ? "the image data is damaged"
+                                                                    : "the image data is truncated";
+            return false;
+        }
         return true;
-    error = result == Z_DATA_ERROR || result == Z_NEED_DICT ? "the image data is damaged"
-                                                            : "the image data is truncated";
-    return false;
-}
+    }
+
+private:
+    const std::vector<std::span<const std::uint8_t>>& chunks_;
+    std::size_t next_ = 0;
+    z_stream stream_{};
+    bool ready_ = false;
+    bool ended_ = false;
+};
 
 int paeth(int a, int b, int c) {
     const int p = a + b - c;
@@ -316,16 +342,10 @@ std::uint8_t toByte(unsigned sample, int depth) {
 }
 
 // One unfiltered row of a pass into the picture's pixels.
-bool placeRow(const Picture& picture, const std::uint8_t* row, const Pass& pass, int passRow, int count,
-              Image& image, std::string& error) {
+bool placeRow(const Picture& picture, const std::uint8_t* row, const Pass& pass, int count, std::uint8_t* out,
+              std::string& error) {
     const Header& h = picture.header;
-    const int y = pass.y0 + passRow * pass.dy;
-    std::uint8_t* out = image.row(y);
     const int channels = channelsOf(h.colourType);
-    if (h.colourType == 6 && h.depth == 8 && pass.dx == 1) {
-        std::memcpy(out, row, static_cast<std::size_t>(count) * 4);
-        return true;
-    }
     for (int i = 0; i < count; ++i) {
         std::uint8_t* px = out + static_cast<std::size_t>(pass.x0 + i * pass.dx) * 4;
         const std::size_t first = static_cast<std::size_t>(i) * channels;
@@ -374,9 +394,9 @@ bool placeRow(const Picture& picture, const std::uint8_t* row, const Pass& pass,
 
 }  // namespace
 
-Image decodePng(std::span<const std::uint8_t> bytes, std::string& error) {
+bool decodePng(std::span<const std::uint8_t> bytes, const PngDestination& destination, std::string& error) {
     Picture picture;
-    if (!readChunks(bytes, picture, error)) return {};
+    if (!readChunks(bytes, picture, error)) return false;
     const Header& h = picture.header;
     const int bitsPerPixel = channelsOf(h.colourType) * h.depth;
     const std::size_t pixelBytes = static_cast<std::size_t>(std::max(1, bitsPerPixel / 8));
@@ -386,29 +406,55 @@ Image decodePng(std::span<const std::uint8_t> bytes, std::string& error) {
         const int w = passWidth(pass, h.width), rows = passHeight(pass, h.height);
         if (w > 0) total += static_cast<std::size_t>(rows) * (1 + rowBytesOf(w, bitsPerPixel));
     }
-    std::vector<std::uint8_t> rows(total);
-    if (!inflateRows(picture.compressed, rows, error)) return {};
-    picture.compressed = {};
+    if (total / kMostInflation > picture.compressedSize + 64) {
+        error = "the image data is truncated";
+        return false;
+    }
 
-    Image image = Image::uninitialized(h.width, h.height);
+    std::size_t pitch = 0;
+    std::uint8_t* pixels = destination(h.width, h.height, pitch);
+    if (!pixels) {
+        error = "there is no memory for the picture";
+        return false;
+    }
+    const auto outRow = [&](int y) { return pixels + pitch * static_cast<std::size_t>(y); };
+
+    Inflater inflater(picture.compressed);
     const std::vector<std::uint8_t> zeros(rowBytesOf(h.width, bitsPerPixel));
-    std::uint8_t* at = rows.data();
+    // 8-bit RGBA rows are the pixels' own layout: they inflate and unfilter in place.
+    const bool inPlace = h.colourType == 6 && h.depth == 8 && !h.interlaced;
+    std::vector<std::uint8_t> current(inPlace ? 0 : zeros.size()), previous(inPlace ? 0 : zeros.size());
     for (const Pass& pass : passesOf(h)) {
         const int w = passWidth(pass, h.width), count = passHeight(pass, h.height);
         if (w == 0) continue;
         const std::size_t size = rowBytesOf(w, bitsPerPixel);
-        const std::uint8_t* previous = zeros.data();
         for (int r = 0; r < count; ++r) {
-            std::uint8_t* row = at + 1;
-            if (!unfilter(at[0], row, previous, size, pixelBytes)) {
-                error = "unknown row filter " + std::to_string(at[0]);
-                return {};
+            std::uint8_t filter = 0;
+            std::uint8_t* row = inPlace ? outRow(r) : current.data();
+            const std::uint8_t* above =
+                inPlace ? (r > 0 ? outRow(r - 1) : zeros.data()) : (r > 0 ? previous.data() : zeros.data());
+            if (!inflater.read(&filter, 1, error) || !inflater.read(row, size, error)) return false;
+            if (!unfilter(filter, row, above, size, pixelBytes)) {
+                error = "unknown row filter " + std::to_string(filter);
+                return false;
             }
-            if (!placeRow(picture, row, pass, r, w, image, error)) return {};
-            previous = row;
-            at += 1 + size;
+            if (!inPlace) {
+                if (!placeRow(picture, row, pass, w, outRow(pass.y0 + r * pass.dy), error)) return false;
+                current.swap(previous);
+            }
         }
     }
+    return true;
+}
+
+Image decodePng(std::span<const std::uint8_t> bytes, std::string& error) {
+    Image image;
+    const auto intoImage = [&image](int width, int height, std::size_t& pitch) -> std::uint8_t* {
+        image = Image::uninitialized(width, height);
+        pitch = image.rowBytes();
+        return image.data();
+    };
+    if (!decodePng(bytes, intoImage, error)) return {};
     return image;
 }
 

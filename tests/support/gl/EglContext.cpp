@@ -8,6 +8,13 @@
 #include <cstring>
 #include <vector>
 
+// At exit LeakSanitizer walks each thread's dynamic TLS as __tls_get_addr handed it out; slots Mesa's
+// dlopen'd driver leaves behind can be stale, and the walk then crashes after every test passed.
+// Heap and stacks are still searched for leaks. ASAN_OPTIONS given at run time override this.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 namespace quillamore::testing {
 
 namespace {

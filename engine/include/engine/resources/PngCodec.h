@@ -12,7 +12,9 @@
 
 #include <engine/resources/Image.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,6 +26,13 @@ constexpr int kMaxPngSide = 4096;
 
 // The picture; empty, with the reason in error, when the bytes are not a PNG it can use.
 Image decodePng(std::span<const std::uint8_t> bytes, std::string& error);
+
+// Where a picture decodes to: asked once for rows of width * 4 bytes, pitch bytes apart, after the
+// file was checked and before a pixel is inflated; null when there is no room. The image data
+// inflates from the file's bytes a row at a time, so decoding holds little beyond these rows.
+using PngDestination = std::function<std::uint8_t*(int width, int height, std::size_t& pitch)>;
+// False, with the reason, when the bytes are not a PNG it can use; the rows may then be half written.
+bool decodePng(std::span<const std::uint8_t> bytes, const PngDestination& destination, std::string& error);
 
 enum class PngChannels { Rgba, Rgb };
 // The PNG file's bytes; empty for an empty picture.
