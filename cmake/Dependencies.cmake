@@ -1,6 +1,9 @@
 # Third-party libraries. The core (engine, game, JNI surface) needs only those a device can ship;
 # the desktop services add SDL2 and its mixer and ttf libraries, libcurl and SQLite.
-find_package(PkgConfig REQUIRED)
+# The NDK has no pkg-config: there every dependency is a CMake target or a system library.
+if(NOT ANDROID)
+  find_package(PkgConfig REQUIRED)
+endif()
 find_package(Threads REQUIRED)
 find_package(ZLIB REQUIRED)
 if(ANDROID)
