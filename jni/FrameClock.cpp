@@ -18,8 +18,13 @@ float FrameClock::nextFrame() {
         dt = std::clamp(dt, 0.0f, kLongestFrame);
         lastFrame_ = now;
     }
-    elapsed_.store(elapsed_.load() + dt);
+    current_ = dt;
     return dt;
+}
+
+void FrameClock::endFrame() {
+    elapsed_.store(elapsed_.load() + current_);
+    current_ = 0;
 }
 
 std::optional<float> frameStepFromEnvironment(const char* name) {

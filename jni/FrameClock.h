@@ -18,12 +18,16 @@ public:
 
     // The next frame's dt. Engine thread.
     float nextFrame();
-    // The sum of every dt handed out so far. Any thread.
+    // The frame that nextFrame began is over: its dt now counts. Engine thread.
+    void endFrame();
+    // The time at which the current frame began (between frames, the end of the last one): what
+    // happens during a frame is stamped with its start, as the runner stamps it. Any thread.
     double elapsed() const { return elapsed_.load(); }
 
 private:
     std::optional<float> fixedStep_;
     std::optional<std::chrono::steady_clock::time_point> lastFrame_;
+    float current_ = 0;
     std::atomic<double> elapsed_{0};
 };
 

@@ -55,7 +55,9 @@ JNIEXPORT void JNICALL Java_com_torvelin_quillamore_GameRenderer_nativeInit(JNIE
 }
 
 JNIEXPORT void JNICALL Java_com_torvelin_quillamore_GameRenderer_nativeRender(JNIEnv*, jclass) {
-    engine::Director::getInstance()->tick(quillamore::jni::frameClock().nextFrame());
+    quillamore::jni::FrameClock& clock = quillamore::jni::frameClock();
+    engine::Director::getInstance()->tick(clock.nextFrame());
+    clock.endFrame();
     quillamore::jni::drawFrame();
 }
 

@@ -1,17 +1,22 @@
 #include "NativeSession.h"
 
+#include "FallbackServices.h"
 #include "FrameClock.h"
 #include "JniPlatform.h"
 #include "device/DeviceSession.h"
 
 #include <engine/resources/FileUtils.h>
+#include <engine/scene/ParticleSystem.h>
 #include <engine/services/Log.h>
 #include <engine/services/Services.h>
 #include <engine/services/TraceWriter.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <random>
 #include <string>
@@ -22,6 +27,21 @@ namespace {
 std::string environment(const char* name, const std::string& fallback = {}) {
     const char* value = std::getenv(name);
     return value && *value ? std::string(value) : fallback;
+}
+
+// The random seed a test fixes through QUILLAMORE_SEED (as the runner's --seed); else a fresh one.
+std::uint32_t randomSeed() {
+    const std::string text = environment("QUILLAMORE_SEED");
+    if (!text.empty()) {
+        char* end = nullptr;
+        errno = 0;
+        const unsigned long long seed = std::strtoull(text.c_str(), &end, 10);
+        if (*end == '\0' && errno == 0 && text[0] != '-' && seed <= std::numeric_limits<std::uint32_t>::max())
+            return static_cast<std::uint32_t>(seed);
+        engine::log("QUILLAMORE_SEED=\"%s\" is not a number from 0 to 4294967295; the seed is drawn afresh",
+                    text.c_str());
+    }
+    return std::random_device{}();
 }
 
 std::string defaultWritableFolder() {
@@ -71,13 +91,12 @@ void startSessionOnce() {
         engine::services().reset();
         installDeviceServices(host);
     } else {
-        engine::RealServiceOptions options;
-        options.assetFolder = assets;
-        options.writableFolder = data;
-        engine::services().useReal(options);
+        installFallbackServices(assets, data);
     }
+    const std::uint32_t seed = randomSeed();
+    engine::ParticleSystem::setRandomSeed(seed);
     engine::services().setPlatform(
-        std::make_unique<JniPlatform>(environment("QUILLAMORE_LANG", "en"), data, std::random_device{}()));
+        std::make_unique<JniPlatform>(environment("QUILLAMORE_LANG", "en"), data, seed));
 }
 
 }  // namespace quillamore::jni

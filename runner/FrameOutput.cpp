@@ -99,9 +99,9 @@ void FrameOutput::present() {
 bool FrameOutput::shot(const std::string& path, std::string& error) {
     beginFrame();
     // A window's frame must be read before it is presented.
-    const engine::SurfacePtr frame = renderer_->readFrame();
+    const engine::Image frame = renderer_->readFrame();
     std::string reason;
-    const bool saved = engine::savePngFile(frame.get(), path, reason);
+    const bool saved = engine::savePngFile(frame, path, reason);
     endFrame();
     if (!saved) error = "cannot write " + path + ": " + reason;
     return saved;

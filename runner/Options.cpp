@@ -41,8 +41,21 @@ std::string defaultDataFolder() {
 }
 
 const char* usageText() {
-    return "usage: quillamore [--headless] [--script FILE] [--trace FILE] [--assets DIR] [--data DIR]\n"
-           "                  [--lang CODE] [--frame WxH] [--seed N]\n";
+    return "usage: quillamore [options]\n"
+           "  --headless      no window, even with a display\n"
+           "  --script FILE   play the script, then exit\n"
+           "  --trace FILE    write the trace\n"
+           "  --assets DIR    the art (default: the build's placeholder art)\n"
+           "  --data DIR      the writable folder (default: $XDG_DATA_HOME/quillamore)\n"
+           "  --lang CODE     the device language, two letters\n"
+           "  --frame WxH     the frame size in pixels (default 640x960)\n"
+           "  --seed N        the random seed\n"
+           "  --verbose       the tour's game log on the terminal as well\n"
+           "  --help          this text\n"
+           "With a display and no script the game opens in a window. With no display (or --headless)\n"
+           "and no script it plays the built-in tour: one line for each screenshot it saves, then the\n"
+           "folder that holds them and the game's log, tour.log. Windows and scripts log to standard\n"
+           "error.\n";
 }
 
 OptionsResult parseOptions(const std::vector<std::string>& args) {
@@ -81,6 +94,8 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (auto found = valued.find(arg); found != valued.end()) {

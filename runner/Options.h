@@ -20,6 +20,7 @@ struct Options {
     int frameWidth = 640;
     int frameHeight = 960;
     std::uint32_t seed = 1;
+    bool verbose = false;  // the tour's game log on the terminal too, not only in its file
     bool help = false;
 };
 

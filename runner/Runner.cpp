@@ -7,11 +7,13 @@
 #include "SdlWindow.h"
 #include "SoundDevice.h"
 #include "Tour.h"
+#include "TourLog.h"
 #include "WindowDriver.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -92,6 +94,8 @@ int runQuillamore(const Options& options, std::ostream& out, std::ostream& err) 
 
     std::filesystem::path outputFolder = std::filesystem::current_path();
     const bool touring = !scripted && !window;
+    // Made before the session, so the game's last lines, logged as it shuts down, reach the file too.
+    std::optional<TourLog> tourLog;
     if (touring) {
         script = parseScript(tourScript());
         outputFolder = tourFolder();
@@ -99,7 +103,12 @@ int runQuillamore(const Options& options, std::ostream& out, std::ostream& err) 
             err << "quillamore: cannot make a folder for the tour's screenshots\n";
             return kExitFailure;
         }
-        out << "tour screenshots: " << outputFolder.string() << std::endl;
+        tourLog.emplace(outputFolder / kTourLogFile, options.verbose ? &err : nullptr);
+        if (!tourLog->opened()) {
+            err << "quillamore: cannot write the tour's log " << (outputFolder / kTourLogFile).string()
+                << "\n";
+            return kExitFailure;
+        }
     }
     chooseAudioDriver(window != nullptr);
 
@@ -144,11 +153,26 @@ int runQuillamore(const Options& options, std::ostream& out, std::ostream& err) 
         return traceLost() ? kExitFailure : 0;
     }
     ScriptPlayer player(session, *driver, outputFolder);
+    if (touring) {
+        const auto stops =
+            static_cast<int>(std::count_if(script.commands.begin(), script.commands.end(),
+                                           [](const Command& c) { return c.kind == CommandKind::Shot; }));
+        player.onShotSaved([&out, stops, stop = 0](const std::string& file) mutable {
+            out << tourStopLine(++stop, stops, file) << std::endl;
+        });
+    }
     const PlayResult result = player.play(script.commands);
     if (!result.monkeySummary.empty()) out << result.monkeySummary << std::endl;
+    // Last, so it is what the terminal shows when the tour is over.
+    if (touring) out << "tour screenshots and game log: " << outputFolder.string() << std::endl;
     if (result.error) {
         err << result.error->describe() << "\n";
         return kExitUsage;
+    }
+    if (touring && !tourLog->complete()) {
+        err << "quillamore: the tour's log " << (outputFolder / kTourLogFile).string()
+            << " could not be written to the end\n";
+        return kExitFailure;
     }
     return traceLost() ? kExitFailure : 0;
 }

@@ -130,6 +130,7 @@ std::optional<std::string> ScriptPlayer::carryOut(const Command& c, bool& closed
         case CommandKind::Shot: {
             std::string error;
             if (!driver_.shot(outputPath(c.text), error)) return error;
+            if (shotSaved_) shotSaved_(c.text);
             break;
         }
         case CommandKind::Monkey:

@@ -7,8 +7,10 @@
 #include "Script.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace quillamore::runner {
@@ -27,6 +29,9 @@ public:
 
     PlayResult play(const std::vector<Command>& commands);
 
+    // Called with a shot line's file (as the script names it) once the picture is written.
+    void onShotSaved(std::function<void(const std::string& file)> saved) { shotSaved_ = std::move(saved); }
+
 private:
     // False when the window closed.
     bool frames(int count);
@@ -39,6 +44,7 @@ private:
     GameSession& session_;
     FrameDriver& driver_;
     std::filesystem::path outputFolder_;
+    std::function<void(const std::string&)> shotSaved_;
     std::unique_ptr<Monkey> monkey_;  // made by the first monkey line; later ones go on with its stream
 };
 

@@ -11,12 +11,14 @@ namespace {
 struct MethodEntry {
     const char* name;
     const char* signature;
+    // Null is no answer the method may give (elsewhere it means "none"): logged like a throw.
+    bool nullFails = false;
 };
 
 // In the order of HostMethod.
 constexpr std::array<MethodEntry, kHostMethodCount> kMethods{{
     {"readPackageFile", "(Ljava/lang/String;)[B"},
-    {"drawText", "(Ljava/lang/String;Ljava/lang/String;FIIII)[I"},
+    {"drawText", "(Ljava/lang/String;Ljava/lang/String;FIIII)[I", true},
     {"playEffect", "(ILjava/lang/String;Z)V"},
     {"pauseEffect", "(I)V"},
     {"resumeEffect", "(I)V"},
@@ -158,7 +160,12 @@ auto DeviceHost::callObject(HostMethod method, std::initializer_list<HostArg> ar
     ScopedEnv env;
     if (!env) return std::nullopt;
     const std::optional<jvalue> answer = call(env.get(), method, arguments);
-    if (!answer || !answer->l) return std::nullopt;
+    if (!answer) return std::nullopt;
+    if (!answer->l) {
+        if (entry(method).nullFails)
+            engine::log("DeviceServices: %s answered null; ignored", entry(method).name);
+        return std::nullopt;
+    }
     LocalRef<jobject> object(env.get(), answer->l);
     return convert(env.get(), object.get());
 }

@@ -3,7 +3,8 @@
 // some of its methods): a global reference, and its methods looked up by name and signature on the
 // object's class, each once, on first use. A host built against an older interface may lack a method:
 // that call is skipped, with one log line for the method, not one per call. A method that throws has
-// its exception described once and cleared, with one log line; the caller gets no answer.
+// its exception described once and cleared, with one log line; the caller gets no answer. So does a
+// null answer from a method for which null is no answer (drawText).
 
 #include "JavaVm.h"
 

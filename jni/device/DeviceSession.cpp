@@ -4,8 +4,11 @@
 #include "DeviceHttpClient.h"
 #include "DeviceKeyValueStore.h"
 #include "DeviceKeyboard.h"
+#include "HostText.h"
 #include "NativeSession.h"
+#include "PackageFiles.h"
 
+#include <engine/resources/FileUtils.h>
 #include <engine/services/Log.h>
 #include <engine/services/Services.h>
 
@@ -67,6 +70,8 @@ void installDeviceServices(const std::shared_ptr<DeviceHost>& host) {
     services.setStore(std::make_unique<DeviceKeyValueStore>(host));
     services.setHttp(std::make_unique<DeviceHttpClient>(host));
     services.setKeyboard(std::make_unique<DeviceKeyboard>(host));
+    services.setText(std::make_unique<HostTextRasterizer>(host));
+    engine::FileUtils::getInstance().setReader(std::make_unique<PackageFiles>(host));
 }
 
 }  // namespace quillamore::jni

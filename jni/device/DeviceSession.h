@@ -20,7 +20,8 @@ void setWritableFolder(std::string path);
 std::shared_ptr<DeviceHost> handedOverServices();
 std::optional<std::string> handedOverWritableFolder();
 
-// Sound, the key-value store, HTTP and the keyboard through the host, in place of what was installed.
+// Sound, the key-value store, HTTP, the keyboard, text and the package's files through the host, in
+// place of what was installed.
 void installDeviceServices(const std::shared_ptr<DeviceHost>& host);
 
 }  // namespace quillamore::jni

@@ -54,12 +54,11 @@ TEST_F(GeneratedPictures, HaveTheListedSizes) {
 using GeneratedFrameLists = EngineWithGeneratedAssets;
 
 std::string pixelsOf(engine::SpriteFrame* frame) {
-    SDL_Surface* pixels = frame->getTexture()->pixels();
+    const engine::Image& pixels = frame->getTexture()->pixels();
     const engine::Rect& r = frame->getRect();
     std::string out;
     for (int row = static_cast<int>(r.origin.y); row < static_cast<int>(r.origin.y + r.size.height); ++row) {
-        const auto* start =
-            static_cast<const char*>(pixels->pixels) + row * pixels->pitch + static_cast<int>(r.origin.x) * 4;
+        const auto* start = reinterpret_cast<const char*>(pixels.row(row)) + static_cast<int>(r.origin.x) * 4;
         out.append(start, static_cast<std::size_t>(r.size.width) * 4);
     }
     return out;

@@ -4,10 +4,10 @@
 
 #include "EglContext.h"
 #include "PictureDifference.h"
+#include "PngRead.h"
 #include "TempFolder.h"
 
 #include <GLES2/gl2.h>
-#include <SDL_image.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <jni.h>
@@ -53,22 +53,18 @@ protected:
     void renderFrames(int frames) {
         for (int i = 0; i < frames; ++i) render(nullptr, nullptr);
     }
-    Picture frame() const { return readDefaultFramebuffer(kWidth, kHeight); }
+    engine::Image frame() const { return readDefaultFramebuffer(kWidth, kHeight); }
 
     // The headless runner's picture of the same frame, drawn by the software renderer.
-    Picture softwareReference(int frames) {
+    engine::Image softwareReference(int frames) {
         const std::string shot = folder.file("reference.png");
         const std::string script = folder.write(
             "reference.script", "wait " + std::to_string(frames / 60.0) + "\nshot " + shot + "\n");
         const std::string command = std::string(QUILLAMORE_RUNNER) + " --headless --script " + script +
                                     " --data " + folder.file("runner-data") + " --assets " +
                                     QUILLAMORE_GENERATED_ASSETS + " > " + folder.file("runner.txt") + " 2>&1";
-        if (std::system(command.c_str()) != 0) return Picture(nullptr, SDL_FreeSurface);
-        SDL_Surface* loaded = IMG_Load(shot.c_str());
-        Picture rgba(loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                     SDL_FreeSurface);
-        SDL_FreeSurface(loaded);
-        return rgba;
+        if (std::system(command.c_str()) != 0) return {};
+        return test_support::readPngFile(shot);
     }
 
     std::vector<std::string> traceLines(const std::string& containing) const {
@@ -89,11 +85,11 @@ protected:
 TEST_F(JniGlTest, TheMainMenuIsDrawnIntoTheHostsContext) {
     init(nullptr, nullptr, kWidth, kHeight);
     renderFrames(kFrames);
-    Picture drawn = frame();
+    engine::Image drawn = frame();
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-    Picture reference = softwareReference(kFrames);
-    ASSERT_NE(reference, nullptr) << folder.read("runner.txt");
-    const PictureDifference d = comparePictures(drawn.get(), reference.get());
+    engine::Image reference = softwareReference(kFrames);
+    ASSERT_FALSE(reference.empty()) << folder.read("runner.txt");
+    const PictureDifference d = comparePictures(drawn, reference);
     // The scene table's thresholds (tests/game/gl): edges a pixel apart, no region apart.
     EXPECT_LT(d.worstChannel(), 8) << d;
     EXPECT_LT(d.worstBlock, 40) << d;
@@ -106,14 +102,14 @@ TEST_F(JniGlTest, ARecreatedSurfaceShowsTheSamePictureTwentyTimesOver) {
     // In the background time stands still, so every frame after shows the same picture.
     pause(nullptr, nullptr);
     renderFrames(1);
-    Picture before = frame();
+    engine::Image before = frame();
     std::size_t firstNames = 0;
     for (int recreation = 1; recreation <= 20; ++recreation) {
         ASSERT_TRUE(egl->recreate()) << recreation;
         init(nullptr, nullptr, kWidth, kHeight);
         renderFrames(2);
-        Picture after = frame();
-        const PictureDifference d = comparePictures(before.get(), after.get());
+        engine::Image after = frame();
+        const PictureDifference d = comparePictures(before, after);
         EXPECT_EQ(d.worstBlock, 0) << "re-creation " << recreation << ": " << d;
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << recreation;
         // Each new context holds what one frame needs, and no more as re-creations go on.
@@ -137,8 +133,8 @@ TEST_F(JniGlTest, WithNoCurrentContextFramesAreSkippedWithOneLogLine) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("no current GL context"), std::string::npos) << lines[0];
     // Drawing goes on once a context is current again.
-    Picture drawn = frame();
-    const auto* pixels = static_cast<const std::uint8_t*>(drawn->pixels);
+    engine::Image drawn = frame();
+    const auto* pixels = drawn.data();
     std::size_t lit = 0;
     for (int i = 0; i < kWidth * kHeight; ++i)
         lit += pixels[i * 4] + pixels[i * 4 + 1] + pixels[i * 4 + 2] > 0;

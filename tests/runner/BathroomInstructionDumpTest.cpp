@@ -2,14 +2,11 @@
 // scene dump, for every animal and tool: wherever the picture lies over a piece of mess, no pixel of
 // it is more than half opaque, so the child still sees what is left to clean.
 
+#include "PngRead.h"
 #include "RoomFixture.h"
 #include "SceneDump.h"
 #include "bathroom/bathroom.h"
 
-#include <engine/resources/SurfacePtr.h>
-
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <jansson.h>
 
@@ -51,22 +48,18 @@ bool isMess(const std::string& image) {
 }
 
 // The most opaque pixel of the picture, as drawn at `box` with its node's opacity, inside `over`.
-int mostOpaqueOver(SDL_Surface* picture, const engine::Rect& box, int opacity, const engine::Rect& over) {
+int mostOpaqueOver(const engine::Image& picture, const engine::Rect& box, int opacity,
+                   const engine::Rect& over) {
     int most = 0;
-    for (int row = 0; row < picture->h; ++row)
-        for (int col = 0; col < picture->w; ++col) {
+    for (int row = 0; row < picture.height(); ++row)
+        for (int col = 0; col < picture.width(); ++col) {
             // The pixel's centre in window points; rows count from the top.
-            const float x = box.origin.x + (static_cast<float>(col) + 0.5f) * box.size.width / picture->w;
+            const float x =
+                box.origin.x + (static_cast<float>(col) + 0.5f) * box.size.width / picture.width();
             const float y = box.origin.y + box.size.height -
-                            (static_cast<float>(row) + 0.5f) * box.size.height / picture->h;
+                            (static_cast<float>(row) + 0.5f) * box.size.height / picture.height();
             if (!over.containsPoint({x, y})) continue;
-            Uint32 value = 0;
-            const auto* at = static_cast<const std::uint8_t*>(picture->pixels) + row * picture->pitch +
-                             col * picture->format->BytesPerPixel;
-            std::memcpy(&value, at, picture->format->BytesPerPixel);
-            Uint8 r, g, b, a;
-            SDL_GetRGBA(value, picture->format, &r, &g, &b, &a);
-            most = std::max(most, a * opacity / 255);
+            most = std::max(most, picture.pixelAt(col, row).a * opacity / 255);
         }
     return most;
 }
@@ -102,8 +95,8 @@ TEST_F(BathroomInstructionDumpTest, ThePictureOverTheMessIsAtMostHalfOpaqueForEv
                 return node.image == pictureFile;
             });
             ASSERT_NE(picture, nodes.end());
-            const engine::SurfacePtr pixels(
-                IMG_Load((std::string(QUILLAMORE_GENERATED_ASSETS) + "/" + pictureFile).c_str()));
+            const engine::Image pixels =
+                test_support::readPngFile(std::string(QUILLAMORE_GENERATED_ASSETS) + "/" + pictureFile);
             ASSERT_TRUE(pixels);
 
             std::vector<std::string> covered;
@@ -112,8 +105,7 @@ TEST_F(BathroomInstructionDumpTest, ThePictureOverTheMessIsAtMostHalfOpaqueForEv
                 const engine::Rect under = overlap(picture->box, node.box);
                 if (under.size.width <= 0) continue;
                 covered.push_back(node.image);
-                EXPECT_LE(mostOpaqueOver(pixels.get(), picture->box, picture->opacity, under), 127)
-                    << node.image;
+                EXPECT_LE(mostOpaqueOver(pixels, picture->box, picture->opacity, under), 127) << node.image;
             }
             // It does slide over the animal: the last comb spot lies under it for every animal.
             EXPECT_NE(std::find(covered.begin(), covered.end(), "Combo Injury (8).png"), covered.end());

@@ -10,7 +10,7 @@ namespace {
 TEST(OptionsTest, EveryOptionTakesItsValue) {
     const OptionsResult result =
         parseOptions({"--headless", "--script", "a.script", "--trace", "t.tsv", "--assets", "/art", "--data",
-                      "/d", "--lang", "fr", "--frame", "768x1024", "--seed", "4294967295"});
+                      "/d", "--lang", "fr", "--frame", "768x1024", "--seed", "4294967295", "--verbose"});
     ASSERT_TRUE(result.ok()) << result.error;
     const Options& o = result.options;
     EXPECT_TRUE(o.headless);
@@ -22,6 +22,7 @@ TEST(OptionsTest, EveryOptionTakesItsValue) {
     EXPECT_EQ(o.frameWidth, 768);
     EXPECT_EQ(o.frameHeight, 1024);
     EXPECT_EQ(o.seed, 4294967295u);
+    EXPECT_TRUE(o.verbose);
 }
 
 TEST(OptionsTest, DefaultsAreTheWindowTheBuildsArtAndTheUsersDataFolder) {
@@ -30,6 +31,7 @@ TEST(OptionsTest, DefaultsAreTheWindowTheBuildsArtAndTheUsersDataFolder) {
     ASSERT_TRUE(result.ok());
     const Options& o = result.options;
     EXPECT_FALSE(o.headless);
+    EXPECT_FALSE(o.verbose);
     EXPECT_TRUE(o.scriptFile.empty());
     EXPECT_TRUE(o.language.empty());
     EXPECT_EQ(o.frameWidth, 640);

@@ -7,6 +7,7 @@
 #          --file-match F PCRE (F, read whole, matches: for dumps, whose values span lines)
 #          --no-trace-match PCRE (no trace line matches)  --stderr-lacks ERE (no error output line matches)
 #          --stdout-match PCRE (a line of the program's standard output matches)
+#          --stdout-lacks PCRE (no line of the program's standard output matches)
 #          --same-trace (a second run, with a fresh data folder, writes the very same trace)
 #          --env NAME=VALUE (the run has that environment variable)
 #          --http SERVER STATUS VAR (the run has VAR set to the base URL of a loopback server,
@@ -90,6 +91,7 @@ for i in "${!kinds[@]}"; do
     no-trace-match) ! grep -Pq -- "$value" "$work/trace.tsv" || fail "a trace line matches '$value'" ;;
     stderr-lacks) ! grep -Eq -- "$value" "$work/stderr.txt" || fail "an error output line matches '$value'" ;;
     stdout-match) grep -Pq -- "$value" "$work/stdout.txt" || fail "no output line matches '$value'" ;;
+    stdout-lacks) ! grep -Pq -- "$value" "$work/stdout.txt" || fail "an output line matches '$value'" ;;
     request-match) grep -Eq -- "$value" "$work/http-requests.txt" 2>/dev/null || fail "no request line matches '$value'" ;;
     *) fail "unknown check --${kinds[$i]}" ;;
   esac

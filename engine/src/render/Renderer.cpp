@@ -1,9 +1,10 @@
 #include <engine/base/Director.h>
 #include <engine/render/FrameRenderer.h>
-#include <engine/render/SdlRenderer.h>
 #include <engine/services/Log.h>
 
 #include <engine/resources/PngFile.h>
+
+#include "render/SoftwareCanvas.h"
 
 #include <algorithm>
 
@@ -20,7 +21,7 @@ Renderer::~Renderer() {
 }
 
 std::unique_ptr<FrameRenderer> Renderer::makeCanvas(int widthPx, int heightPx) {
-    return SdlRenderer::createCanvas(widthPx, heightPx);
+    return makeSoftwareCanvas(widthPx, heightPx);
 }
 
 const void* Renderer::canvasFamily() const {
@@ -49,9 +50,9 @@ std::uint64_t FrameRenderer::frameNumberAfter(std::uint64_t previous) {
 }
 
 bool FrameRenderer::saveFrame(const std::string& pngPath) {
-    SurfacePtr frame = readFrame();
+    const Image frame = readFrame();
     std::string error;
-    if (!savePngFile(frame.get(), pngPath, error)) {
+    if (!savePngFile(frame, pngPath, error)) {
         log("cannot save the frame to \"%s\": %s", pngPath.c_str(), error.c_str());
         return false;
     }

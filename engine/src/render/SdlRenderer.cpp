@@ -5,6 +5,7 @@
 #include <engine/services/Log.h>
 
 #include "QuadGeometry.h"
+#include "RasterFit.h"
 #include "SdlTextureCache.h"
 
 #include <SDL.h>
@@ -117,39 +118,49 @@ void SdlRenderer::endFrame() {
     if (window_) SDL_RenderPresent(renderer_);
 }
 
-SurfacePtr SdlRenderer::readFrame() {
+Image SdlRenderer::readFrame() {
     flush();
     SDL_RenderFlush(renderer_);
-    if (target_) return SurfacePtr(SDL_ConvertSurfaceFormat(target_.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    SurfacePtr frame(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!frame) return nullptr;
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch) != 0) {
+    Image frame = Image::uninitialized(width_, height_);
+    if (!frame) return {};
+    const int pitch = static_cast<int>(frame.rowBytes());
+    if (target_) {
+        if (SDL_ConvertPixels(width_, height_, target_->format->format, target_->pixels, target_->pitch,
+                              SDL_PIXELFORMAT_RGBA32, frame.data(), pitch) != 0)
+            return {};
+        return frame;
+    }
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, frame.data(), pitch) != 0) {
         log("SdlRenderer: cannot read the frame: %s", SDL_GetError());
-        return nullptr;
+        return {};
     }
     return frame;
 }
 
-bool SdlRenderer::loadFrame(SDL_Surface* picture) {
-    if (!picture) return false;
+bool SdlRenderer::loadFrame(const Image& picture) {
+    if (picture.empty()) return false;
     flush();
     SDL_RenderFlush(renderer_);
+    // SDL only reads through this view of the picture's own bytes.
+    SurfacePtr view(viewOf(picture));
+    if (!view) return false;
+    SDL_Rect at{0, 0, picture.width(), picture.height()};
     if (target_) {
-        SDL_BlendMode previous = SDL_BLENDMODE_NONE;
-        SDL_GetSurfaceBlendMode(picture, &previous);
-        SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
-        SDL_Rect at{0, 0, picture->w, picture->h};
-        const bool ok = SDL_BlitSurface(picture, nullptr, target_.get(), &at) == 0;
-        SDL_SetSurfaceBlendMode(picture, previous);
-        return ok;
+        SDL_SetSurfaceBlendMode(view.get(), SDL_BLENDMODE_NONE);
+        return SDL_BlitSurface(view.get(), nullptr, target_.get(), &at) == 0;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, picture);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, view.get());
     if (!texture) return false;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_Rect at{0, 0, picture->w, picture->h};
     const bool ok = SDL_RenderCopy(renderer_, texture, nullptr, &at) == 0;
     SDL_DestroyTexture(texture);
     return ok;
+}
+
+SDL_Surface* SdlRenderer::viewOf(const Image& picture) {
+    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.data()), picture.width(),
+                                              picture.height(), 32, static_cast<int>(picture.rowBytes()),
+                                              SDL_PIXELFORMAT_RGBA32);
 }
 
 void SdlRenderer::useBatch(SDL_Texture* texture, SDL_BlendMode mode) {
@@ -166,6 +177,28 @@ void SdlRenderer::addQuad(const Vec2 (&corners)[4], const Vec2 (&uv)[4], Color4B
         vertices_.push_back(
             SDL_Vertex{SDL_FPoint{corners[i].x, corners[i].y}, c, SDL_FPoint{uv[i].x, uv[i].y}});
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + i);
+}
+
+void SdlRenderer::addTriangles(const std::vector<RasterVertex>& vertices, Color4B color) {
+    const SDL_Color c = toSdl(color);
+    for (const RasterVertex& v : vertices) {
+        indices_.push_back(static_cast<int>(vertices_.size()));
+        vertices_.push_back(SDL_Vertex{SDL_FPoint{v.pixel.x, v.pixel.y}, c, SDL_FPoint{v.uv.x, v.uv.y}});
+    }
+}
+
+void SdlRenderer::addFittedQuad(const Vec2 (&corners)[4], const Vec2 (&uv)[4], Color4B color, int textureW,
+                                int textureH) {
+    const RasterTarget target{width_, height_, textureW, textureH};
+    RasterQuad quad;
+    for (std::size_t i = 0; i < quad.size(); ++i) quad[i] = RasterVertex{corners[i], uv[i]};
+    if (quadFits(quad, target)) {
+        addQuad(corners, uv, color);
+        return;
+    }
+    std::vector<RasterVertex> pieces;
+    fitQuad(quad, target, pieces);
+    addTriangles(pieces, color);
 }
 
 void SdlRenderer::flush() {
@@ -187,19 +220,22 @@ void SdlRenderer::drawQuad(const TexturedQuad& quad) {
     const SDL_BlendMode mode = toSdlBlendMode(blend);
     SDL_Texture* texture = nullptr;
     Vec2 uv[4];
+    int textureW = 0, textureH = 0;
     if (quad.texture) {
         // An upload may replace an SDL texture the pending batch still points at.
         if (!textures_->isCurrent(*quad.texture)) flush();
         const SdlTextureCache::Entry* entry = textures_->find(*quad.texture, frame_);
         if (!entry) return;
         texture = entry->texture;
-        textureCoordsOf(quad, entry->width, entry->height, uv);
+        textureW = entry->width;
+        textureH = entry->height;
+        textureCoordsOf(quad, textureW, textureH, uv);
     }
     Vec2 corners[4];
     cornersOf(quad.local, quad.nodeToWorld, view_, corners);
     if (texture) keepQuarterTurnsAsTriangles(corners, uv);
     useBatch(texture, mode);
-    addQuad(corners, uv, quad.color);
+    addFittedQuad(corners, uv, quad.color, textureW, textureH);
 }
 
 void SdlRenderer::drawSolidRect(const Rect& local, const AffineTransform& nodeToWorld, Color4B color) {
@@ -208,7 +244,7 @@ void SdlRenderer::drawSolidRect(const Rect& local, const AffineTransform& nodeTo
     cornersOf(local, nodeToWorld, view_, corners);
     const Vec2 uv[4];
     useBatch(nullptr, SDL_BLENDMODE_BLEND);
-    addQuad(corners, uv, color);
+    addFittedQuad(corners, uv, color, 0, 0);
 }
 
 }  // namespace engine

@@ -40,28 +40,28 @@ const SdlTextureCache::Entry* SdlTextureCache::find(Texture2D& texture, std::uin
 }
 
 bool SdlTextureCache::upload(Texture2D& texture, Entry& entry) {
-    SDL_Surface* pixels = texture.pixels();
+    const Image& pixels = texture.pixels();
     // Decoding may itself move the generation on: read it afterwards.
     entry.generation = texture.generation();
-    if (!pixels) return false;
-    if (entry.texture && (entry.width != pixels->w || entry.height != pixels->h)) {
+    if (pixels.empty()) return false;
+    const int w = pixels.width(), h = pixels.height();
+    if (entry.texture && (entry.width != w || entry.height != h)) {
         SDL_DestroyTexture(entry.texture);
         entry.texture = nullptr;
     }
     if (!entry.texture) {
-        entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                          pixels->w, pixels->h);
+        entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
         if (!entry.texture) {
-            log("SdlRenderer: cannot make a texture of %d x %d for \"%s\": %s", pixels->w, pixels->h,
+            log("SdlRenderer: cannot make a texture of %d x %d for \"%s\": %s", w, h,
                 texture.getName().c_str(), SDL_GetError());
             return false;
         }
         // Nearest sampling on every target, so the window and the off-screen surface agree.
         SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeNearest);
-        entry.width = pixels->w;
-        entry.height = pixels->h;
+        entry.width = w;
+        entry.height = h;
     }
-    SDL_UpdateTexture(entry.texture, nullptr, pixels->pixels, pixels->pitch);
+    SDL_UpdateTexture(entry.texture, nullptr, pixels.data(), static_cast<int>(pixels.rowBytes()));
     // The copy is what draws: a file picture is not held twice, and decodes again if ever needed.
     texture.releasePixels();
     return true;

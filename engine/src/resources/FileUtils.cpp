@@ -1,8 +1,8 @@
 #include <engine/resources/FileUtils.h>
+#include <engine/services/FolderFileReader.h>
 #include <engine/services/Log.h>
 
 #include <filesystem>
-#include <fstream>
 
 namespace engine {
 
@@ -23,9 +23,18 @@ void FileUtils::destroyInstance() {
     instanceSlot().reset();
 }
 
+FileUtils::FileUtils() : reader_(std::make_unique<FolderFileReader>(std::string())) {}
+
+FileUtils::~FileUtils() = default;
+
 void FileUtils::setAssetFolder(std::string path) {
-    while (path.size() > 1 && path.back() == '/') path.pop_back();
-    assetFolder_ = std::move(path);
+    auto folder = std::make_unique<FolderFileReader>(std::move(path));
+    assetFolder_ = folder->folder();
+    reader_ = std::move(folder);
+}
+
+void FileUtils::setReader(std::unique_ptr<FileReader> reader) {
+    reader_ = reader ? std::move(reader) : std::make_unique<FolderFileReader>(assetFolder_);
 }
 
 bool FileUtils::isPlainName(const std::string& name) {
@@ -35,40 +44,23 @@ bool FileUtils::isPlainName(const std::string& name) {
     return true;
 }
 
+bool FileUtils::accepts(const std::string& name) {
+    if (isPlainName(name)) return true;
+    log("FileUtils: refused file name \"%s\"", name.c_str());
+    return false;
+}
+
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
-    if (!isPlainName(name)) {
-        log("FileUtils: refused file name \"%s\"", name.c_str());
-        return {};
-    }
-    if (assetFolder_.empty()) return name;
-    return assetFolder_ + "/" + name;
+    return accepts(name) ? reader_->pathOf(name) : std::string();
 }
 
 bool FileUtils::isFileExist(const std::string& name) const {
-    const std::string path = fullPathForFilename(name);
-    std::error_code error;
-    return !path.empty() && std::filesystem::is_regular_file(path, error);
+    return accepts(name) && reader_->exists(name);
 }
 
 std::optional<std::vector<std::uint8_t>> FileUtils::getFileData(const std::string& name) const {
-    const std::string path = fullPathForFilename(name);
-    if (path.empty()) return std::nullopt;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    // In large pieces: a character at a time, every picture and particle file took a while to read.
-    std::vector<std::uint8_t> data;
-    constexpr std::size_t kPiece = 64 * 1024;
-    for (;;) {
-        const std::size_t had = data.size();
-        data.resize(had + kPiece);
-        in.read(reinterpret_cast<char*>(data.data() + had), static_cast<std::streamsize>(kPiece));
-        data.resize(had + static_cast<std::size_t>(in.gcount()));
-        if (!in) break;
-    }
-    if (in.bad()) return std::nullopt;
-    return data;
+    if (!accepts(name)) return std::nullopt;
+    return reader_->read(name);
 }
 
 }  // namespace engine

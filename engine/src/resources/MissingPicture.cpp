@@ -1,30 +1,21 @@
 #include "MissingPicture.h"
 
-#include <SDL.h>
-
-#include <cstdint>
+#include <engine/resources/Texture2D.h>
 
 namespace engine {
 
 namespace {
 constexpr int kSquare = 8;
-}
+constexpr Color4B kMagenta{255, 0, 255, 255};
+constexpr Color4B kBlack{0, 0, 0, 255};
+}  // namespace
 
-SurfacePtr makeMissingPicture(int width, int height) {
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!surface) return surface;
-    for (int y = 0; y < height; ++y) {
-        auto* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
-        for (int x = 0; x < width; ++x) {
-            const bool magenta = ((x / kSquare) + (y / kSquare)) % 2 == 0;
-            std::uint8_t* px = row + x * 4;
-            px[0] = magenta ? 255 : 0;
-            px[1] = 0;
-            px[2] = magenta ? 255 : 0;
-            px[3] = 255;
-        }
-    }
-    return surface;
+Image makeMissingPicture() {
+    Image picture = Image::uninitialized(Texture2D::kMissingSize, Texture2D::kMissingSize);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, ((x / kSquare) + (y / kSquare)) % 2 == 0 ? kMagenta : kBlack);
+    return picture;
 }
 
 }  // namespace engine

@@ -1,10 +1,11 @@
 #pragma once
-// The magenta/black checker shown in place of a picture that cannot be used.
+// The magenta/black checker shown in place of a picture that cannot be used, at the missing texture's
+// size.
 
-#include <engine/resources/SurfacePtr.h>
+#include <engine/resources/Image.h>
 
 namespace engine {
 
-SurfacePtr makeMissingPicture(int width, int height);
+Image makeMissingPicture();
 
 }  // namespace engine

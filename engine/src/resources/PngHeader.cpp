@@ -1,5 +1,9 @@
 #include "PngHeader.h"
 
+#include "PngFormat.h"
+
+#include <engine/resources/PngCodec.h>
+
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -9,16 +13,15 @@ namespace engine {
 
 namespace {
 
-constexpr std::array<std::uint8_t, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 // A zero-length IEND chunk with its fixed CRC.
 constexpr std::array<std::uint8_t, 12> kEnd = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xae, 0x42, 0x60, 0x82};
 // Signature, IHDR length and type, width, height.
 constexpr std::size_t kHeadBytes = 8 + 4 + 4 + 4 + 4;
+// Larger claims are treated as damage rather than pictures: decoding one, or drawing its checker,
+// would stall the frame on hundreds of megabytes.
 constexpr auto kMaxSide = static_cast<std::uint32_t>(kMaxPictureSide);
-
-std::uint32_t bigEndian32(const std::uint8_t* p) {
-    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
-}
+using png::bigEndian32;
+using png::kSignature;
 
 // The file's first kHeadBytes (head) and last kEnd.size() bytes (tail), of a file of size bytes.
 PngHeader judge(const std::uint8_t* head, const std::uint8_t* tail, std::uint64_t size) {

@@ -1,4 +1,5 @@
 #include <engine/resources/FileUtils.h>
+#include <engine/resources/PngCodec.h>
 #include <engine/resources/Texture2D.h>
 #include <engine/resources/TextureWatcher.h>
 #include <engine/services/Log.h>
@@ -6,11 +7,9 @@
 #include "MissingPicture.h"
 #include "PngHeader.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <atomic>
-#include <cstring>
+#include <fstream>
+#include <iterator>
 
 namespace engine {
 
@@ -26,9 +25,10 @@ std::string generatedKey() {
     return "<texture " + std::to_string(++counter) + ">";
 }
 
-SurfacePtr toRgba(SurfacePtr surface) {
-    if (!surface || surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
-    return SurfacePtr(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+std::vector<std::uint8_t> readWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return in ? std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {})
+              : std::vector<std::uint8_t>{};
 }
 
 }  // namespace
@@ -37,23 +37,19 @@ Texture2D* Texture2D::createWithFile(const std::string& file) {
     return createAutoreleased<Texture2D>(file);
 }
 
-Texture2D* Texture2D::createWithSurface(SurfacePtr surface, std::string key) {
-    return createAutoreleased<Texture2D>(std::move(surface), std::move(key));
+Texture2D* Texture2D::createWithImage(Image picture, std::string key) {
+    return createAutoreleased<Texture2D>(std::move(picture), std::move(key));
 }
 
 Texture2D* Texture2D::createWithPixels(const std::uint8_t* rgba, int width, int height, std::string key) {
-    if (!rgba || width <= 0 || height <= 0) return nullptr;
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!surface) return nullptr;
-    for (int y = 0; y < height; ++y)
-        std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch, rgba + y * width * 4,
-                    static_cast<std::size_t>(width) * 4);
-    return createWithSurface(std::move(surface), std::move(key));
+    return createWithImage(Image::fromPixels(rgba, width, height), std::move(key));
 }
 
 Texture2D* Texture2D::createWithPngFileAt(const std::string& path) {
-    if (readPngHeader(path).status != PngHeader::Status::Ok) return nullptr;
-    return createWithSurface(SurfacePtr(IMG_Load(path.c_str())), path);
+    const std::vector<std::uint8_t> bytes = readWholeFile(path);
+    if (pngHeaderOf(bytes.data(), bytes.size()).status != PngHeader::Status::Ok) return nullptr;
+    std::string error;
+    return createWithImage(decodePng(bytes, error), path);
 }
 
 RefPtr<Texture2D> Texture2D::load(const std::string& file) {
@@ -76,13 +72,12 @@ bool Texture2D::init(const std::string& file) {
     return true;
 }
 
-bool Texture2D::init(SurfacePtr surface, std::string key) {
-    surface = toRgba(std::move(surface));
-    if (!surface) return false;
+bool Texture2D::init(Image picture, std::string key) {
+    if (picture.empty()) return false;
     name_ = key.empty() ? generatedKey() : std::move(key);
-    width_ = surface->w;
-    height_ = surface->h;
-    surface_ = std::move(surface);
+    width_ = picture.width();
+    height_ = picture.height();
+    picture_ = std::move(picture);
     bumpGeneration();
     return true;
 }
@@ -90,14 +85,22 @@ bool Texture2D::init(SurfacePtr surface, std::string key) {
 void Texture2D::readHeader() {
     const bool wasMissing = missing_;
     missing_ = false;
-    surface_.reset();
+    picture_ = Image();
     if (!FileUtils::isPlainName(name_)) {
         // FileUtils reports the refusal itself.
         if (!wasMissing) FileUtils::getInstance().fullPathForFilename(name_);
         becomeMissing();
         return;
     }
-    const PngHeader header = readPngHeader(FileUtils::getInstance().fullPathForFilename(name_));
+    // From a disk only the head and the end of the file are read; a reader with no disk behind it
+    // (the app package) hands the whole file over.
+    const FileUtils& files = FileUtils::getInstance();
+    const std::string path = files.fullPathForFilename(name_);
+    PngHeader header;
+    if (!path.empty())
+        header = readPngHeader(path);
+    else if (const auto bytes = files.getFileData(name_))
+        header = pngHeaderOf(bytes->data(), bytes->size());
     if (header.status == PngHeader::Status::Ok) {
         width_ = header.width;
         height_ = header.height;
@@ -118,52 +121,50 @@ void Texture2D::becomeMissing() {
     height_ = kMissingSize;
 }
 
-SDL_Surface* Texture2D::pixels() {
+const Image& Texture2D::pixels() {
     if (pendingPixels_) {
-        const std::function<SurfacePtr()> fetch = std::move(pendingPixels_);
+        const std::function<Image()> fetch = std::move(pendingPixels_);
         pendingPixels_ = nullptr;
-        SurfacePtr fetched = toRgba(fetch());
-        if (fetched && fetched->w == width_ && fetched->h == height_) surface_ = std::move(fetched);
+        Image fetched = fetch();
+        if (fetched && fetched.width() == width_ && fetched.height() == height_)
+            picture_ = std::move(fetched);
     }
-    if (!surface_) decode();
-    return surface_.get();
+    if (picture_.empty()) decode();
+    return picture_;
 }
 
 void Texture2D::releasePixels() {
-    if (fromFile_ && !pendingPixels_) surface_.reset();
+    if (fromFile_ && !pendingPixels_) picture_ = Image();
 }
 
 void Texture2D::decode() {
     if (!missing_) {
-        if (auto data = FileUtils::getInstance().getFileData(name_)) {
-            SDL_RWops* stream = SDL_RWFromConstMem(data->data(), static_cast<int>(data->size()));
-            surface_ = toRgba(SurfacePtr(stream ? IMG_Load_RW(stream, 1) : nullptr));
-        }
-        if (surface_) {
-            width_ = surface_->w;
-            height_ = surface_->h;
+        std::string error = "cannot read the file";
+        if (auto data = FileUtils::getInstance().getFileData(name_)) picture_ = decodePng(*data, error);
+        if (picture_) {
+            width_ = picture_.width();
+            height_ = picture_.height();
             return;
         }
-        log("Texture2D: cannot decode picture \"%s\": %s", name_.c_str(), IMG_GetError());
-        missing_ = true;
+        log("Texture2D: cannot decode picture \"%s\": %s", name_.c_str(), error.c_str());
+        // A header that lied about the size must not make a checker of that size.
+        becomeMissing();
     }
-    // Keeps the size the header promised so layouts do not move.
-    surface_ = makeMissingPicture(width_, height_);
+    picture_ = makeMissingPicture();
 }
 
-void Texture2D::updateWithSurface(SurfacePtr surface) {
-    surface = toRgba(std::move(surface));
-    if (!surface) return;
-    width_ = surface->w;
-    height_ = surface->h;
-    surface_ = std::move(surface);
+void Texture2D::updateWithImage(Image picture) {
+    if (picture.empty()) return;
+    width_ = picture.width();
+    height_ = picture.height();
+    picture_ = std::move(picture);
     pendingPixels_ = nullptr;
     missing_ = false;
     fromFile_ = false;
     bumpGeneration();
 }
 
-void Texture2D::changePixelsLater(std::function<SurfacePtr()> fetch) {
+void Texture2D::changePixelsLater(std::function<Image()> fetch) {
     pendingPixels_ = std::move(fetch);
     bumpGeneration();
 }

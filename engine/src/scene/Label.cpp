@@ -1,49 +1,11 @@
 #include <engine/render/Renderer.h>
 #include <engine/scene/Label.h>
-
-#include "resources/FontCache.h"
-#include "resources/FontLibrary.h"
-
-#include <SDL.h>
+#include <engine/services/Services.h>
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
-
-namespace {
-
-int pixelSize(float fontSize) {
-    return std::max(1, static_cast<int>(std::lround(fontSize)));
-}
-
-int widthOf(TTF_Font* font, const std::string& text) {
-    int w = 0, h = 0;
-    if (text.empty() || fontLibrary()->TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
-    return w;
-}
-
-// Greedy word wrap; a word wider than the box keeps a line of its own.
-void wrapInto(TTF_Font* font, const std::string& line, int maxWidth, std::vector<std::string>& out) {
-    std::string current;
-    std::size_t start = 0;
-    while (start <= line.size()) {
-        std::size_t end = line.find(' ', start);
-        if (end == std::string::npos) end = line.size();
-        const std::string word = line.substr(start, end - start);
-        const std::string candidate = current.empty() ? word : current + " " + word;
-        if (!current.empty() && widthOf(font, candidate) > maxWidth) {
-            out.push_back(current);
-            current = word;
-        } else {
-            current = candidate;
-        }
-        start = end + 1;
-    }
-    out.push_back(current);
-}
-
-}  // namespace
 
 Label* Label::create(const std::string& text, const std::string& fontName, float fontSize) {
     return createAutoreleased<Label>(text, fontName, fontSize, Size(), TextAlignment::Left);
@@ -63,7 +25,6 @@ bool Label::init(const std::string& text, const std::string& fontName, float fon
     fontSize_ = fontSize;
     dimensions_ = dimensions;
     alignment_ = alignment;
-    fontPath_ = FontCache::instance().resolve(fontName_);
     relayout();
     return true;
 }
@@ -77,7 +38,6 @@ void Label::setString(const std::string& text) {
 void Label::setFontName(const std::string& fontName) {
     if (fontName == fontName_) return;
     fontName_ = fontName;
-    fontPath_ = FontCache::instance().resolve(fontName_);
     relayout();
 }
 
@@ -99,70 +59,33 @@ void Label::setHorizontalAlignment(TextAlignment alignment) {
     textureDirty_ = true;
 }
 
-void Label::relayout() {
-    lines_.clear();
-    lineWidths_.clear();
-    lineSkip_ = 0;
-    textureDirty_ = true;
-    TTF_Font* font = FontCache::instance().font(fontPath_, pixelSize(fontSize_));
+TextBlock Label::block() const {
+    TextBlock block;
+    block.text = text_;
+    block.fontName = fontName_;
+    block.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_)));
+    block.box = dimensions_;
+    block.alignment = alignment_;
+    return block;
+}
 
-    Size measured;
-    if (font && !text_.empty()) {
-        const int maxWidth = static_cast<int>(dimensions_.width);
-        std::size_t start = 0;
-        while (start <= text_.size()) {
-            std::size_t end = text_.find('\n', start);
-            if (end == std::string::npos) end = text_.size();
-            const std::string line = text_.substr(start, end - start);
-            if (maxWidth > 0)
-                wrapInto(font, line, maxWidth, lines_);
-            else
-                lines_.push_back(line);
-            start = end + 1;
-        }
-        lineSkip_ = fontLibrary()->TTF_FontLineSkip(font);
-        int widest = 0;
-        for (const std::string& line : lines_) {
-            lineWidths_.push_back(widthOf(font, line));
-            widest = std::max(widest, lineWidths_.back());
-        }
-        measured =
-            Size(static_cast<float>(widest), static_cast<float>(lineSkip_ * static_cast<int>(lines_.size())));
-    }
-    setContentSize(Size(dimensions_.width > 0 ? dimensions_.width : measured.width,
-                        dimensions_.height > 0 ? dimensions_.height : measured.height));
+void Label::relayout() {
+    textureDirty_ = true;
+    setContentSize(services().text().measure(block()));
 }
 
 void Label::render() {
     textureDirty_ = false;
-    const Size size = getContentSize();
-    const int width = static_cast<int>(std::ceil(size.width));
-    const int height = static_cast<int>(std::ceil(size.height));
-    TTF_Font* font = FontCache::instance().font(fontPath_, pixelSize(fontSize_));
-    if (!font || width <= 0 || height <= 0 || lines_.empty()) {
+    // White glyphs: the node colour tints them when drawn, so a colour change needs no new texture.
+    Image picture = services().text().draw(block());
+    if (picture.empty()) {
         texture_.reset();
         return;
     }
-    SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!canvas) return;
-    SDL_FillRect(canvas.get(), nullptr, 0);
-    // White glyphs: the node colour tints them when drawn, so a colour change needs no new texture.
-    const SDL_Color white{255, 255, 255, 255};
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (lines_[i].empty()) continue;
-        SurfacePtr glyphs(fontLibrary()->TTF_RenderUTF8_Blended(font, lines_[i].c_str(), white));
-        if (!glyphs) continue;
-        SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_NONE);
-        int x = 0;
-        if (alignment_ == TextAlignment::Center) x = (width - lineWidths_[i]) / 2;
-        if (alignment_ == TextAlignment::Right) x = width - lineWidths_[i];
-        SDL_Rect at{x, static_cast<int>(i) * lineSkip_, glyphs->w, glyphs->h};
-        SDL_BlitSurface(glyphs.get(), nullptr, canvas.get(), &at);
-    }
     if (texture_)
-        texture_->updateWithSurface(std::move(canvas));
+        texture_->updateWithImage(std::move(picture));
     else
-        texture_.reset(Texture2D::createWithSurface(std::move(canvas)));
+        texture_.reset(Texture2D::createWithImage(std::move(picture)));
 }
 
 Texture2D* Label::getTexture() {
@@ -187,7 +110,7 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld, float o
 }
 
 void Label::purgeFontCache() {
-    FontCache::instance().purge();
+    services().text().purge();
 }
 
 }  // namespace engine

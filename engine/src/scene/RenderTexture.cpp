@@ -7,8 +7,6 @@
 #include <engine/services/Log.h>
 #include <engine/services/Services.h>
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -100,9 +98,9 @@ void RenderTexture::end() {
     // Read at once only what a lost context would take away; else when someone asks, as a drawing
     // made of many strokes would read the whole canvas back after each one.
     if (keepsPicture_ && target_->canLosePicture()) {
-        SurfacePtr picture = target_->readFrame();
+        Image picture = target_->readFrame();
         if (!picture) return;
-        texture->updateWithSurface(std::move(picture));
+        texture->updateWithImage(std::move(picture));
     } else {
         texture->changePixelsLater([target = target_.get()] { return target->readFrame(); });
     }
@@ -129,18 +127,16 @@ void RenderTexture::clear(float r, float g, float b, float a) {
     }
     Texture2D* texture = getTexture();
     if (!texture) return;
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!surface) return;
-    SDL_FillRect(surface.get(), nullptr,
-                 SDL_MapRGBA(surface->format, unitToByte(r), unitToByte(g), unitToByte(b), unitToByte(a)));
-    texture->updateWithSurface(std::move(surface));
+    Image picture = Image::uninitialized(width_, height_);
+    picture.fill(Color4B{unitToByte(r), unitToByte(g), unitToByte(b), unitToByte(a)});
+    texture->updateWithImage(std::move(picture));
 }
 
-SurfacePtr RenderTexture::newImage() {
+Image RenderTexture::newImage() {
     if (isDrawing() && target_) return target_->readFrame();
     Texture2D* texture = getTexture();
-    if (!texture) return nullptr;
-    return SurfacePtr(SDL_ConvertSurfaceFormat(texture->pixels(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!texture) return {};
+    return texture->pixels().copy();
 }
 
 bool RenderTexture::saveToFile(const std::string& name, bool withAlpha) {
@@ -149,12 +145,11 @@ bool RenderTexture::saveToFile(const std::string& name, bool withAlpha) {
         log("RenderTexture: no writable folder to save \"%s\" in", name.c_str());
         return false;
     }
-    SurfacePtr image = newImage();
-    // Without alpha the file holds plain RGB: every pixel reads back opaque.
-    if (image && !withAlpha) image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGB24, 0));
+    const Image image = newImage();
     const std::string path = (std::filesystem::path(folder) / name).string();
     std::string error;
-    if (!savePngFile(image.get(), path, error)) {
+    // Without alpha the file holds plain RGB: every pixel reads back opaque.
+    if (!savePngFile(image, path, error, withAlpha ? PngChannels::Rgba : PngChannels::Rgb)) {
         log("RenderTexture: cannot save \"%s\": %s", path.c_str(), error.c_str());
         return false;
     }

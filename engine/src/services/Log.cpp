@@ -8,6 +8,10 @@
 #include <cstdio>
 #include <utility>
 
+#ifdef __ANDROID__
+#include <android/log.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -67,7 +71,12 @@ void log(const char* format, ...) {
     va_end(args);
 
     sinks().withLock([&] {
+#ifdef __ANDROID__
+        // An app's standard error goes nowhere: its log is the system's.
+        if (toStandardError.load()) __android_log_write(ANDROID_LOG_INFO, "Quillamore", line.c_str());
+#else
         if (toStandardError.load()) std::fprintf(stderr, "%s\n", line.c_str());
+#endif
         sinks().deliver(line);
     });
     Events::emit("log", line);

@@ -1,15 +1,11 @@
-#include <engine/services/CurlHttpClient.h>
-#include <engine/services/DesktopPlatform.h>
 #include <engine/services/RecordingAudioEngine.h>
 #include <engine/services/RecordingHttpClient.h>
 #include <engine/services/RecordingKeyValueStore.h>
 #include <engine/services/RecordingKeyboard.h>
 #include <engine/services/RecordingPlatform.h>
-#include <engine/services/SdlAudioEngine.h>
 #include <engine/services/Services.h>
-#include <engine/services/SqliteKeyValueStore.h>
 
-#include <filesystem>
+#include "PlatformTextRasterizer.h"
 
 namespace engine {
 
@@ -43,6 +39,11 @@ Keyboard& Services::keyboard() {
     return *keyboard_;
 }
 
+TextRasterizer& Services::text() {
+    if (!text_) text_ = makePlatformTextRasterizer();
+    return *text_;
+}
+
 void Services::setAudio(std::unique_ptr<AudioEngine> audio) {
     audio_ = std::move(audio);
 }
@@ -60,6 +61,10 @@ void Services::setKeyboard(std::unique_ptr<Keyboard> keyboard) {
     keyboard_ = std::move(keyboard);
 }
 
+void Services::setText(std::unique_ptr<TextRasterizer> text) {
+    text_ = std::move(text);
+}
+
 void Services::useRecording(const std::string& writableFolder) {
     reset();
     audio_ = std::make_unique<RecordingAudioEngine>();
@@ -68,27 +73,13 @@ void Services::useRecording(const std::string& writableFolder) {
     platform_ = std::make_unique<RecordingPlatform>("en", writableFolder);
 }
 
-void Services::useReal(const RealServiceOptions& options) {
-    reset();
-    const std::string assets = options.assetFolder;
-    audio_ = std::make_unique<SdlAudioEngine>(
-        [assets](const std::string& file) {
-            return assets.empty() ? file : (std::filesystem::path(assets) / file).string();
-        },
-        options.audioDevice);
-    store_ = std::make_unique<SqliteKeyValueStore>(
-        (std::filesystem::path(options.writableFolder) / SqliteKeyValueStore::kFileName).string());
-    http_ = std::make_unique<CurlHttpClient>();
-    platform_ =
-        std::make_unique<DesktopPlatform>(options.languageCode, options.writableFolder, options.randomSeed);
-}
-
 void Services::reset() {
     http_.reset();
     audio_.reset();
     store_.reset();
     platform_.reset();
     keyboard_.reset();
+    text_.reset();
 }
 
 }  // namespace engine

@@ -51,7 +51,7 @@ TEST_F(GlFaultsTest, WithNoCurrentContextFramesAreSkipped) {
     for (int frame = 0; frame < 3; ++frame) {
         gl->beginFrame(kBlack);
         director->drawScene(*gl);
-        EXPECT_EQ(gl->readFrame(), nullptr);
+        EXPECT_TRUE(gl->readFrame().empty());
         gl->endFrame();
         canvas->begin();
         canvas->visitInto(scene);
@@ -60,7 +60,7 @@ TEST_F(GlFaultsTest, WithNoCurrentContextFramesAreSkipped) {
     EXPECT_FALSE(gl->drawing());
     EXPECT_EQ(glLog().size(), 1u) << ::testing::PrintToString(glLog());
     ASSERT_TRUE(egl->makeCurrent());
-    EXPECT_EQ(pixelAt(drawGlFrame().get(), 320, 480), kRed);
+    EXPECT_EQ(pixelAt(drawGlFrame(), 320, 480), kRed);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
@@ -91,10 +91,10 @@ TEST_F(GlFaultsTest, AContextGoneMidFrameEndsTheFrameAndTheNextOneDraws) {
         else
             ASSERT_TRUE(egl->makeCurrent());
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << c.what;
-        SurfacePtr frame = drawGlFrame();
-        ASSERT_NE(frame, nullptr) << c.what;
-        EXPECT_EQ(pixelAt(frame.get(), 200, 480), kRed) << c.what;
-        EXPECT_EQ(pixelAt(frame.get(), 400, 480), kGreen) << c.what;
+        Image frame = drawGlFrame();
+        ASSERT_FALSE(frame.empty()) << c.what;
+        EXPECT_EQ(pixelAt(frame, 200, 480), kRed) << c.what;
+        EXPECT_EQ(pixelAt(frame, 400, 480), kGreen) << c.what;
         EXPECT_EQ(glLog().size(), 1u) << c.what;
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << c.what;
     }
@@ -110,10 +110,10 @@ TEST_F(GlFaultsTest, APictureOverTheSizeLimitIsDrawnScaledDown) {
     RenderTexture* canvas = RenderTexture::create(limit + 1, 1);
     ASSERT_NE(canvas, nullptr);
     for (int frame = 0; frame < 3; ++frame) {
-        SurfacePtr shot = drawGlFrame();
-        ASSERT_NE(shot, nullptr);
-        EXPECT_EQ(pixelAt(shot.get(), 320, 480), kRed);
-        EXPECT_EQ(pixelAt(shot.get(), 320, 460), kBlack);
+        Image shot = drawGlFrame();
+        ASSERT_FALSE(shot.empty());
+        EXPECT_EQ(pixelAt(shot, 320, 480), kRed);
+        EXPECT_EQ(pixelAt(shot, 320, 460), kBlack);
         canvas->begin();
         canvas->end();
     }
@@ -130,7 +130,7 @@ TEST_F(GlFaultsTest, ShadersThatDoNotBuildSkipEveryFrame) {
     gl = GlRenderer::create(640, 960, options);
     addSprite(makeSolidTexture(4, 4, kRed), Vec2(160, 240));
     EXPECT_FALSE(gl->prepare());
-    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(drawGlFrame(), nullptr);
+    for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(drawGlFrame().empty());
     const std::vector<std::string> lines = glLog();
     ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
     EXPECT_NE(lines[0].find("fragment shader"), std::string::npos) << lines[0];
@@ -154,23 +154,23 @@ TEST_F(GlFaultsTest, AReplacedContextGetsEverythingAgainAndKeptCanvasesTheirPict
     canvas->end();
     canvas->setPosition(Vec2(220, 200));
     scene->addChild(canvas);
-    SurfacePtr before = drawGlFrame();
+    Image before = drawGlFrame();
     const std::size_t objects = gl->glObjectCount();
 
     ASSERT_TRUE(egl->recreate());
     gl->contextReplaced();
-    SurfacePtr after = drawGlFrame();
-    ASSERT_NE(after, nullptr);
-    const PictureDifference d = comparePictures(before.get(), after.get());
+    Image after = drawGlFrame();
+    ASSERT_FALSE(after.empty());
+    const PictureDifference d = comparePictures(before, after);
     EXPECT_EQ(d.worstBlock, 0) << d;
     // The canvas goes on drawing into its picture in the new context.
     canvas->begin();
     mark->setPosition(Vec2(25, 5));
     canvas->visitInto(mark);
     canvas->end();
-    SurfacePtr picture = canvas->newImage();
-    EXPECT_EQ(pixelAt(picture.get(), 10, 12), kBlue) << "the first mark, kept";
-    EXPECT_EQ(pixelAt(picture.get(), 25, 27), kBlue) << "the second mark";
+    Image picture = canvas->newImage();
+    EXPECT_EQ(pixelAt(picture, 10, 12), kBlue) << "the first mark, kept";
+    EXPECT_EQ(pixelAt(picture, 25, 27), kBlue) << "the second mark";
     // What the new context holds is what the renderer counts, once the copies no frame uses are gone.
     for (std::uint64_t i = 0; i <= GlRenderer::kKeepUnusedTextureFrames; ++i) drawGlFrame();
     EXPECT_LE(gl->glObjectCount(), objects);

@@ -31,12 +31,12 @@ Sprite* square(Color4B color, float x, float y) {
 TEST_F(GlRenderTest, TextureLandsOnItsPixelsAtTheFrameScale) {
     // As under the software renderer: pixels 196..203 across and 556..563 down.
     addSprite(scene, makeSolidTexture(4, 4, kRed), Vec2(100, 200));
-    SurfacePtr frame = drawGlFrame();
-    ASSERT_NE(frame, nullptr);
+    Image frame = drawGlFrame();
+    ASSERT_FALSE(frame.empty());
     for (auto [x, y] : {std::pair{196, 556}, {203, 556}, {196, 563}, {203, 563}, {200, 560}})
-        EXPECT_EQ(pixelAt(frame.get(), x, y), kRed) << x << ", " << y;
+        EXPECT_EQ(pixelAt(frame, x, y), kRed) << x << ", " << y;
     for (auto [x, y] : {std::pair{195, 560}, {204, 560}, {200, 555}, {200, 564}})
-        EXPECT_EQ(pixelAt(frame.get(), x, y), kBlack) << x << ", " << y;
+        EXPECT_EQ(pixelAt(frame, x, y), kBlack) << x << ", " << y;
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
@@ -106,9 +106,9 @@ void buildEveryKindOfDraw(Scene* scene) {
 
 TEST_F(GlRenderTest, EveryKindOfDrawMatchesTheSoftwareRenderer) {
     buildEveryKindOfDraw(scene);
-    SurfacePtr software = drawFrame();
-    SurfacePtr onGl = drawGlFrame();
-    const PictureDifference d = comparePictures(software.get(), onGl.get());
+    Image software = drawFrame();
+    Image onGl = drawGlFrame();
+    const PictureDifference d = comparePictures(software, onGl);
     // Rounding of blends and tints, and single pixels along slanted or fractional edges that the
     // two rasterisers round apart: a one-pixel line of full difference through a 32 x 32 block
     // comes to about 6, two of them to 12. A picture missing, turned or blended wrongly fills whole
@@ -167,13 +167,13 @@ TEST_F(GlRenderTest, OneDrawCallPerRunOfTextureAndBlend) {
 TEST_F(GlRenderTest, TexturesUploadWhenFirstDrawnAgainWhenChangedAndGoWhenUnused) {
     Texture2D* texture = makeSolidTexture(4, 4, kRed);
     addSprite(scene, texture, Vec2(160, 240));
-    EXPECT_EQ(pixelAt(drawGlFrame().get(), 320, 480), kRed);
+    EXPECT_EQ(pixelAt(drawGlFrame(), 320, 480), kRed);
     const std::size_t objects = gl->glObjectCount();
     for (int size : {4, 6}) {
-        SurfacePtr green(SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32));
-        SDL_FillRect(green.get(), nullptr, SDL_MapRGBA(green->format, 0, 255, 0, 255));
-        texture->updateWithSurface(std::move(green));
-        EXPECT_EQ(pixelAt(drawGlFrame().get(), 320, 480), kGreen) << size;
+        Image green(size, size);
+        green.fill(Color4B{0, 255, 0, 255});
+        texture->updateWithImage(std::move(green));
+        EXPECT_EQ(pixelAt(drawGlFrame(), 320, 480), kGreen) << size;
     }
     EXPECT_EQ(gl->glObjectCount(), objects) << "the copy is replaced, not added to";
     const std::size_t namesInUse = quillamore::testing::liveTextureNames();
@@ -201,15 +201,15 @@ TEST_F(GlRenderTest, CanvasesAreFramebuffersShownWithoutACopy) {
         // A kept picture is in memory at once; any other is read from the framebuffer when asked.
         Texture2D* texture = canvas->getTexture();
         EXPECT_EQ(texture->hasPendingPixels(), !c.keepsPicture) << c.keepsPicture;
-        SurfacePtr frame = drawGlFrame();
+        Image frame = drawGlFrame();
         EXPECT_EQ(texture->hasPendingPixels(), !c.keepsPicture) << "drawn straight from the framebuffer";
         // Canvas pixels (0..1, rows 2..3) are points 156..158 x 238..240: frame pixels 312..315 x 480..483.
-        EXPECT_EQ(pixelAt(frame.get(), 313, 482), kRed) << c.keepsPicture;
-        EXPECT_EQ(pixelAt(frame.get(), 317, 482), kBlack) << c.keepsPicture;
+        EXPECT_EQ(pixelAt(frame, 313, 482), kRed) << c.keepsPicture;
+        EXPECT_EQ(pixelAt(frame, 317, 482), kBlack) << c.keepsPicture;
         EXPECT_EQ(pixelAt(texture->pixels(), 0, 3), kRed) << c.keepsPicture;
         EXPECT_EQ(pixelAt(texture->pixels(), 2, 3), (Color4B{0, 0, 0, 0})) << c.keepsPicture;
         // The software renderer shows the same picture from the pixels.
-        EXPECT_EQ(pixelAt(drawFrame().get(), 313, 482), kRed) << c.keepsPicture;
+        EXPECT_EQ(pixelAt(drawFrame(), 313, 482), kRed) << c.keepsPicture;
     }
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }

@@ -39,7 +39,7 @@ protected:
         RenderTest::TearDown();
     }
 
-    SurfacePtr drawGlFrame(Color4B clear = kBlack) { return drawFrame(*gl, clear); }
+    Image drawGlFrame(Color4B clear = kBlack) { return drawFrame(*gl, clear); }
 
     // The renderer's own log lines since the test began.
     std::vector<std::string> glLog() const {

@@ -75,8 +75,7 @@ TEST_F(RenderTextureTest, ShowsItsTextureCentredAndClearsItsPixels) {
     const std::uint64_t before = canvas->getTexture()->generation();
     canvas->clear(1, 0, 0, 1);
     EXPECT_NE(canvas->getTexture()->generation(), before) << "renderers must upload the new pixels";
-    SDL_Surface* pixels = canvas->getTexture()->pixels();
-    const auto* bytes = static_cast<const std::uint8_t*>(pixels->pixels);
+    const std::uint8_t* bytes = canvas->getTexture()->pixels().data();
     EXPECT_EQ(bytes[0], 255);
     EXPECT_EQ(bytes[1], 0);
     EXPECT_EQ(bytes[3], 255);

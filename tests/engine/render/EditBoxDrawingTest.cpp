@@ -2,9 +2,10 @@
 
 #include <engine/render/NineSlice.h>
 #include <engine/resources/FileUtils.h>
+#include <engine/resources/PngFile.h>
 #include <engine/scene/EditBox.h>
 
-#include <SDL_image.h>
+#include <string>
 
 namespace engine::testing {
 namespace {
@@ -51,7 +52,8 @@ protected:
             return kGrey;
         });
         FileUtils::getInstance().setAssetFolder(harness.writableFolder());
-        ASSERT_EQ(IMG_SavePNG(picture->pixels(), (harness.writableFolder() + "/field.png").c_str()), 0);
+        std::string error;
+        ASSERT_TRUE(savePngFile(picture->pixels(), harness.writableFolder() + "/field.png", error)) << error;
         // 200 x 40 points at the centre: frame pixels 120..519 across, 440..519 down.
         box = EditBox::create(Size(200, 40), "field.png");
         box->setPosition(Vec2(160, 240));
@@ -59,7 +61,7 @@ protected:
     }
 
     // Inside the box, clear of the coloured corners.
-    int pixelsWhere(SDL_Surface* frame, const std::function<bool(Color4B)>& test) {
+    int pixelsWhere(const Image& frame, const std::function<bool(Color4B)>& test) {
         int count = 0;
         for (int y = 444; y < 516; ++y)
             for (int x = 124; x < 516; ++x) count += test(pixelAt(frame, x, y)) ? 1 : 0;
@@ -70,7 +72,7 @@ protected:
 };
 
 TEST_F(EditBoxDrawingTest, BackgroundStretchesWithCornersAtPixelSize) {
-    SurfacePtr frame = drawFrame();
+    Image frame = drawFrame();
     struct Probe {
         int x, y;
         Color4B expected;
@@ -90,11 +92,11 @@ TEST_F(EditBoxDrawingTest, BackgroundStretchesWithCornersAtPixelSize) {
                            {320, 480, kGrey},
                            {119, 480, kBlack},
                            {520, 480, kBlack}})
-        EXPECT_EQ(pixelAt(frame.get(), p.x, p.y), p.expected) << p.x << ", " << p.y;
+        EXPECT_EQ(pixelAt(frame, p.x, p.y), p.expected) << p.x << ", " << p.y;
 
     box->setColor(Color3B{255, 0, 0});
     frame = drawFrame();
-    EXPECT_EQ(pixelAt(frame.get(), 320, 480), (Color4B{128, 0, 0, 255})) << "tinted";
+    EXPECT_EQ(pixelAt(frame, 320, 480), (Color4B{128, 0, 0, 255})) << "tinted";
 }
 
 TEST_F(EditBoxDrawingTest, ShowsThePlaceholderUntilThereIsText) {
@@ -104,18 +106,18 @@ TEST_F(EditBoxDrawingTest, ShowsThePlaceholderUntilThereIsText) {
     box->setPlaceholderFontColor(Color3B{0, 255, 0});
     box->setFont("Verdana", 20);
     box->setFontColor(Color3B{0, 0, 255});
-    SurfacePtr frame = drawFrame();
-    EXPECT_GT(pixelsWhere(frame.get(), greenish), 100);
-    EXPECT_EQ(pixelsWhere(frame.get(), bluish), 0);
+    Image frame = drawFrame();
+    EXPECT_GT(pixelsWhere(frame, greenish), 100);
+    EXPECT_EQ(pixelsWhere(frame, bluish), 0);
 
     box->setText("Hello");
     frame = drawFrame();
-    EXPECT_EQ(pixelsWhere(frame.get(), greenish), 0);
-    EXPECT_GT(pixelsWhere(frame.get(), bluish), 100);
+    EXPECT_EQ(pixelsWhere(frame, greenish), 0);
+    EXPECT_GT(pixelsWhere(frame, bluish), 100);
     // The text starts at the left of the box, not in its right half.
     int rightHalf = 0;
     for (int y = 444; y < 516; ++y)
-        for (int x = 330; x < 516; ++x) rightHalf += bluish(pixelAt(frame.get(), x, y)) ? 1 : 0;
+        for (int x = 330; x < 516; ++x) rightHalf += bluish(pixelAt(frame, x, y)) ? 1 : 0;
     EXPECT_EQ(rightHalf, 0);
 }
 

@@ -33,11 +33,9 @@ constexpr Color4B kGreen{0, 255, 0, 255};
 constexpr Color4B kBlue{0, 0, 255, 255};
 constexpr Color4B kWhite{255, 255, 255, 255};
 
-// RGBA32 pixel (x, y from the top left) of a surface.
-inline Color4B pixelAt(SDL_Surface* surface, int x, int y) {
-    const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-    const std::uint8_t* p = row + x * 4;
-    return Color4B{p[0], p[1], p[2], p[3]};
+// The pixel (x, y from the top left) of a picture.
+inline Color4B pixelAt(const Image& picture, int x, int y) {
+    return picture.pixelAt(x, y);
 }
 
 inline bool near(Color4B a, Color4B b, int tolerance) {
@@ -77,11 +75,11 @@ protected:
 
     // Draws the running scene over the clear colour and reads the frame back: through the software
     // renderer, or the one given.
-    SurfacePtr drawFrame(Color4B clear = kBlack) { return drawFrame(*renderer, clear); }
-    SurfacePtr drawFrame(FrameRenderer& with, Color4B clear = kBlack) {
+    Image drawFrame(Color4B clear = kBlack) { return drawFrame(*renderer, clear); }
+    Image drawFrame(FrameRenderer& with, Color4B clear = kBlack) {
         with.beginFrame(clear);
         director->drawScene(with);
-        SurfacePtr frame = with.readFrame();
+        Image frame = with.readFrame();
         with.endFrame();
         return frame;
     }

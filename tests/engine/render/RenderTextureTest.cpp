@@ -5,7 +5,7 @@
 #include <engine/scene/RenderTexture.h>
 #include <engine/scene/Sprite.h>
 
-#include <SDL_image.h>
+#include "PngRead.h"
 
 namespace engine::testing {
 namespace {
@@ -82,9 +82,9 @@ TEST_F(RenderTextureDrawingTest, ClearingWhileDrawingWipesWhatCameBefore) {
     canvas->beginWithClear(0, 1, 0, 1);  // nested: the same drawing goes on
     canvas->visitInto(square(kBlue, 2, 2));
     canvas->end();
-    SurfacePtr midway = canvas->newImage();
-    ASSERT_NE(midway, nullptr);
-    EXPECT_EQ(pixelAt(midway.get(), 0, 3), kGreen) << "what is drawn so far";
+    Image midway = canvas->newImage();
+    ASSERT_FALSE(midway.empty());
+    EXPECT_EQ(pixelAt(midway, 0, 3), kGreen) << "what is drawn so far";
     canvas->end();
     EXPECT_EQ(canvasPixel(canvas, 0, 3), kGreen);
     EXPECT_EQ(canvasPixel(canvas, 2, 0), kBlue);
@@ -106,9 +106,9 @@ TEST_F(RenderTextureDrawingTest, SceneDrawnIntoACanvasOfTheDesignSizeAndShownOnS
     scene->removeAllChildren();
     canvas->setPosition(Vec2(160, 240));
     scene->addChild(canvas);
-    SurfacePtr frame = drawFrame();
-    EXPECT_EQ(pixelAt(frame.get(), 210, 140), kRed);
-    EXPECT_EQ(pixelAt(frame.get(), 210, 100), kBlack);
+    Image frame = drawFrame();
+    EXPECT_EQ(pixelAt(frame, 210, 140), kRed);
+    EXPECT_EQ(pixelAt(frame, 210, 100), kBlack);
 }
 
 TEST_F(RenderTextureDrawingTest, SavedFilesReadBackUprightWithOrWithoutAlpha) {
@@ -128,17 +128,16 @@ TEST_F(RenderTextureDrawingTest, SavedFilesReadBackUprightWithOrWithoutAlpha) {
     for (const Case& c : {Case{true, true}, {false, false}}) {
         const std::string name = c.withAlpha ? "with.png" : "without.png";
         ASSERT_TRUE(canvas->saveToFile(name, c.withAlpha));
-        SurfacePtr loaded(IMG_Load((harness.writableFolder() + "/" + name).c_str()));
-        ASSERT_NE(loaded, nullptr) << name;
-        EXPECT_EQ(loaded->format->Amask != 0, c.hasAlphaChannel) << name;
-        SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        ASSERT_EQ(rgba->w, 4);
-        ASSERT_EQ(rgba->h, 2);
-        const Color4B topLeft = pixelAt(rgba.get(), 0, 0);
+        const std::string path = harness.writableFolder() + "/" + name;
+        Image rgba = test_support::readPngFile(path);
+        ASSERT_FALSE(rgba.empty()) << name;
+        EXPECT_EQ(test_support::pngColourType(path) == test_support::kPngRgba, c.hasAlphaChannel) << name;
+        ASSERT_EQ(rgba.width(), 4);
+        ASSERT_EQ(rgba.height(), 2);
+        const Color4B topLeft = pixelAt(rgba, 0, 0);
         EXPECT_TRUE(near(topLeft, Color4B{128, 0, 0, static_cast<std::uint8_t>(c.withAlpha ? 128 : 255)}, 1))
             << name << " " << topLeft;
-        EXPECT_EQ(pixelAt(rgba.get(), 0, 1),
-                  (Color4B{0, 0, 0, static_cast<std::uint8_t>(c.withAlpha ? 0 : 255)}))
+        EXPECT_EQ(pixelAt(rgba, 0, 1), (Color4B{0, 0, 0, static_cast<std::uint8_t>(c.withAlpha ? 0 : 255)}))
             << name;
     }
     EXPECT_FALSE(canvas->saveToFile("no-such-folder/picture.png", true));

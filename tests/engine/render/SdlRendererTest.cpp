@@ -7,7 +7,7 @@
 #include <engine/scene/LayerColor.h>
 #include <engine/scene/Sprite.h>
 
-#include <SDL_image.h>
+#include "PngRead.h"
 
 namespace engine::testing {
 namespace {
@@ -26,14 +26,14 @@ TEST_F(SdlRendererTest, TextureLandsOnItsPixelsAtTheFrameScale) {
     // A 4 x 4 picture centred on (100, 200) covers points 98..102 x 198..202: pixels 196..203 across
     // and, counted from the top of the 960 pixel frame, 556..563.
     addSprite(makeSolidTexture(4, 4, kRed), Vec2(100, 200));
-    SurfacePtr frame = drawFrame();
-    ASSERT_NE(frame, nullptr);
-    ASSERT_EQ(frame->w, 640);
-    ASSERT_EQ(frame->h, 960);
+    Image frame = drawFrame();
+    ASSERT_FALSE(frame.empty());
+    ASSERT_EQ(frame.width(), 640);
+    ASSERT_EQ(frame.height(), 960);
     for (auto [x, y] : {std::pair{196, 556}, {203, 556}, {196, 563}, {203, 563}, {200, 560}})
-        EXPECT_EQ(pixelAt(frame.get(), x, y), kRed) << x << ", " << y;
+        EXPECT_EQ(pixelAt(frame, x, y), kRed) << x << ", " << y;
     for (auto [x, y] : {std::pair{195, 560}, {204, 560}, {200, 555}, {200, 564}})
-        EXPECT_EQ(pixelAt(frame.get(), x, y), kBlack) << x << ", " << y;
+        EXPECT_EQ(pixelAt(frame, x, y), kBlack) << x << ", " << y;
 }
 
 TEST_F(SdlRendererTest, ViewMappingFollowsTheDirectorFit) {
@@ -56,7 +56,7 @@ Color4B markedPicture(int x, int y) {
     return x < 2 && y < 4 ? kGreen : kRed;
 }
 
-Corner greenCorner(SDL_Surface* frame, Vec2 centrePixels, float halfW, float halfH) {
+Corner greenCorner(const Image& frame, Vec2 centrePixels, float halfW, float halfH) {
     const Vec2 probes[] = {
         {-halfW / 2, -halfH / 2}, {halfW / 2, -halfH / 2}, {-halfW / 2, halfH / 2}, {halfW / 2, halfH / 2}};
     int found = -1;
@@ -107,10 +107,10 @@ TEST_F(MarkedPictureTest, RotationTurnsTheMarkedCornerClockwise) {
         Sprite* sprite = markedSprite(turnedInSheet);
         for (const Case& c : {Case{0, TopLeft}, {90, TopRight}, {180, BottomRight}, {270, BottomLeft}}) {
             sprite->setRotation(c.degrees);
-            SurfacePtr frame = drawFrame();
+            Image frame = drawFrame();
             // Turned a quarter, the 8 x 16 pixel sprite lies 16 x 8.
             const bool quarter = c.degrees == 90 || c.degrees == 270;
-            EXPECT_EQ(greenCorner(frame.get(), Vec2(320, 480), quarter ? 8 : 4, quarter ? 4 : 8), c.expected)
+            EXPECT_EQ(greenCorner(frame, Vec2(320, 480), quarter ? 8 : 4, quarter ? 4 : 8), c.expected)
                 << c.degrees << " degrees, turned in sheet " << turnedInSheet;
         }
     }
@@ -138,8 +138,8 @@ TEST_F(MarkedPictureTest, SheetFramesStoredTurnedAndFlipsShowUpright) {
         sprite->setFlipY(c.flipY);
         sprite->setPosition(Vec2(160, 240));
         scene->addChild(sprite);
-        SurfacePtr shot = drawFrame();
-        EXPECT_EQ(greenCorner(shot.get(), Vec2(320, 480), 4, 8), c.expected)
+        Image shot = drawFrame();
+        EXPECT_EQ(greenCorner(shot, Vec2(320, 480), 4, 8), c.expected)
             << "turned " << c.turnedInSheet << " flipX " << c.flipX << " flipY " << c.flipY;
     }
 }
@@ -147,10 +147,9 @@ TEST_F(MarkedPictureTest, SheetFramesStoredTurnedAndFlipsShowUpright) {
 TEST_F(SdlRendererTest, OpacityBlendsOverTheClearColour) {
     Sprite* sprite = addSprite(makeSolidTexture(4, 4, kRed), Vec2(160, 240));
     sprite->setOpacity(128);
-    SurfacePtr frame = drawFrame(Color4B{0, 0, 200, 255});
+    Image frame = drawFrame(Color4B{0, 0, 200, 255});
     // 128 / 255 of red over 127 / 255 of the blue clear colour.
-    EXPECT_TRUE(near(pixelAt(frame.get(), 320, 480), (Color4B{128, 0, 100, 255}), 2))
-        << pixelAt(frame.get(), 320, 480);
+    EXPECT_TRUE(near(pixelAt(frame, 320, 480), (Color4B{128, 0, 100, 255}), 2)) << pixelAt(frame, 320, 480);
 }
 
 TEST_F(SdlRendererTest, ColourTintsTexturesAndUntexturedQuads) {
@@ -164,11 +163,10 @@ TEST_F(SdlRendererTest, ColourTintsTexturesAndUntexturedQuads) {
     renderer->beginFrame(kBlack);
     director->drawScene(*renderer);
     renderer->drawQuad(plain);
-    SurfacePtr frame = renderer->readFrame();
+    Image frame = renderer->readFrame();
     renderer->endFrame();
-    EXPECT_TRUE(near(pixelAt(frame.get(), 200, 760), (Color4B{255, 128, 0, 255}), 1))
-        << pixelAt(frame.get(), 200, 760);
-    EXPECT_EQ(pixelAt(frame.get(), 404, 356), (Color4B{10, 200, 30, 255}));
+    EXPECT_TRUE(near(pixelAt(frame, 200, 760), (Color4B{255, 128, 0, 255}), 1)) << pixelAt(frame, 200, 760);
+    EXPECT_EQ(pixelAt(frame, 404, 356), (Color4B{10, 200, 30, 255}));
 }
 
 TEST_F(SdlRendererTest, LaterAndHigherChildrenDrawOnTop) {
@@ -180,11 +178,11 @@ TEST_F(SdlRendererTest, LaterAndHigherChildrenDrawOnTop) {
         scene->removeAllChildren();
         addSprite(makeSolidTexture(4, 4, kRed), Vec2(160, 240), c.redZ);
         addSprite(makeSolidTexture(4, 4, kGreen), Vec2(161, 240), c.greenZ);
-        SurfacePtr frame = drawFrame();
-        EXPECT_EQ(pixelAt(frame.get(), 320, 480), c.onTop) << c.redZ << " / " << c.greenZ;
+        Image frame = drawFrame();
+        EXPECT_EQ(pixelAt(frame, 320, 480), c.onTop) << c.redZ << " / " << c.greenZ;
         // Where they do not overlap each still shows.
-        EXPECT_EQ(pixelAt(frame.get(), 316, 480), kRed);
-        EXPECT_EQ(pixelAt(frame.get(), 325, 480), kGreen);
+        EXPECT_EQ(pixelAt(frame, 316, 480), kRed);
+        EXPECT_EQ(pixelAt(frame, 325, 480), kGreen);
     }
 }
 
@@ -209,42 +207,40 @@ TEST_F(SdlRendererTest, AdditiveBlendingAddsToWhatIsBelow) {
     Sprite* glow = addSprite(makeSolidTexture(4, 4, Color4B{200, 0, 200, 255}), Vec2(160, 240));
     glow->setBlendFunc(BlendFunc::additive());
     glow->setOpacity(128);
-    SurfacePtr frame = drawFrame();
+    Image frame = drawFrame();
     // Half the glow is added: blue saturates, red is half the glow's.
-    EXPECT_TRUE(near(pixelAt(frame.get(), 320, 480), (Color4B{100, 0, 250, 255}), 2))
-        << pixelAt(frame.get(), 320, 480);
+    EXPECT_TRUE(near(pixelAt(frame, 320, 480), (Color4B{100, 0, 250, 255}), 2)) << pixelAt(frame, 320, 480);
     glow->setBlendFunc(BlendFunc::alphaNonPremultiplied());
     frame = drawFrame();
-    EXPECT_TRUE(near(pixelAt(frame.get(), 320, 480), (Color4B{100, 0, 175, 255}), 2))
-        << pixelAt(frame.get(), 320, 480);
+    EXPECT_TRUE(near(pixelAt(frame, 320, 480), (Color4B{100, 0, 175, 255}), 2)) << pixelAt(frame, 320, 480);
 }
 
 TEST_F(SdlRendererTest, LayerColorFillsItsRectangle) {
     LayerColor* layer = LayerColor::create(Color4B{0, 0, 255, 255}, 10, 5);
     layer->setPosition(Vec2(20, 30));
     scene->addChild(layer);
-    SurfacePtr frame = drawFrame();
+    Image frame = drawFrame();
     // Points 20..30 x 30..35: pixels 40..59 across, 890..899 down.
-    EXPECT_EQ(pixelAt(frame.get(), 40, 899), kBlue);
-    EXPECT_EQ(pixelAt(frame.get(), 59, 890), kBlue);
-    EXPECT_EQ(pixelAt(frame.get(), 60, 895), kBlack);
-    EXPECT_EQ(pixelAt(frame.get(), 50, 889), kBlack);
+    EXPECT_EQ(pixelAt(frame, 40, 899), kBlue);
+    EXPECT_EQ(pixelAt(frame, 59, 890), kBlue);
+    EXPECT_EQ(pixelAt(frame, 60, 895), kBlack);
+    EXPECT_EQ(pixelAt(frame, 50, 889), kBlack);
 }
 
 TEST_F(SdlRendererTest, ChangedPixelsAreUploadedAgain) {
     Texture2D* texture = makeSolidTexture(4, 4, kRed);
     addSprite(texture, Vec2(160, 240));
-    EXPECT_EQ(pixelAt(drawFrame().get(), 320, 480), kRed);
+    EXPECT_EQ(pixelAt(drawFrame(), 320, 480), kRed);
     // Same size and a new size both show what the texture now holds.
     for (int size : {4, 6}) {
-        SurfacePtr green(SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32));
-        SDL_FillRect(green.get(), nullptr, SDL_MapRGBA(green->format, 0, 255, 0, 255));
-        texture->updateWithSurface(std::move(green));
-        EXPECT_EQ(pixelAt(drawFrame().get(), 320, 480), kGreen) << size;
-        SurfacePtr red(SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32));
-        SDL_FillRect(red.get(), nullptr, SDL_MapRGBA(red->format, 255, 0, 0, 255));
-        texture->updateWithSurface(std::move(red));
-        EXPECT_EQ(pixelAt(drawFrame().get(), 320, 480), kRed) << size;
+        Image green(size, size);
+        green.fill(Color4B{0, 255, 0, 255});
+        texture->updateWithImage(std::move(green));
+        EXPECT_EQ(pixelAt(drawFrame(), 320, 480), kGreen) << size;
+        Image red(size, size);
+        red.fill(Color4B{255, 0, 0, 255});
+        texture->updateWithImage(std::move(red));
+        EXPECT_EQ(pixelAt(drawFrame(), 320, 480), kRed) << size;
     }
     EXPECT_EQ(renderer->cachedTextureCount(), 1u);
 }
@@ -286,10 +282,10 @@ TEST_F(SdlRendererTest, ARegionReachingPastItsTextureDoesNotBlankItsBatch) {
     Sprite* overreaching = Sprite::createWithTexture(red, Rect(0, 0, 8, 8));
     overreaching->setPosition(Vec2(200, 200));
     scene->addChild(overreaching);
-    SurfacePtr frame = drawFrame();
-    EXPECT_EQ(pixelAt(frame.get(), 200, 560), kRed);
+    Image frame = drawFrame();
+    EXPECT_EQ(pixelAt(frame, 200, 560), kRed);
     // The texture, all of it, fills the overreaching quad.
-    EXPECT_EQ(pixelAt(frame.get(), 400, 560), kRed);
+    EXPECT_EQ(pixelAt(frame, 400, 560), kRed);
 }
 
 TEST_F(SdlRendererTest, LabelsShowTheirText) {
@@ -297,13 +293,13 @@ TEST_F(SdlRendererTest, LabelsShowTheirText) {
     label->setColor(Color3B{255, 255, 0});
     label->setPosition(Vec2(160, 240));
     scene->addChild(label);
-    SurfacePtr frame = drawFrame();
+    Image frame = drawFrame();
     const Size size = label->getContentSize();
     ASSERT_GT(size.width, 10);
     int yellow = 0, other = 0;
-    for (int y = 0; y < frame->h; ++y)
-        for (int x = 0; x < frame->w; ++x) {
-            const Color4B c = pixelAt(frame.get(), x, y);
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) {
+            const Color4B c = pixelAt(frame, x, y);
             if (c == kBlack) continue;
             const bool inside = std::abs(x - 320) <= size.width && std::abs(y - 480) <= size.height;
             // Glyph edges blend yellow into black: red equals green, no blue.
@@ -325,12 +321,11 @@ TEST_F(SdlRendererTest, SavedFrameReadsBackUpright) {
     // An off-screen frame stays readable after endFrame.
     const std::string path = harness.writableFolder() + "/frame.png";
     ASSERT_TRUE(renderer->saveFrame(path));
-    SurfacePtr loaded(IMG_Load(path.c_str()));
-    ASSERT_NE(loaded, nullptr);
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    EXPECT_EQ(rgba->w, 640);
-    EXPECT_EQ(pixelAt(rgba.get(), 10, 10), kRed);
-    EXPECT_EQ(pixelAt(rgba.get(), 10, 950), kBlack);
+    Image rgba = test_support::readPngFile(path);
+    ASSERT_FALSE(rgba.empty());
+    EXPECT_EQ(rgba.width(), 640);
+    EXPECT_EQ(pixelAt(rgba, 10, 10), kRed);
+    EXPECT_EQ(pixelAt(rgba, 10, 950), kBlack);
     EXPECT_FALSE(renderer->saveFrame(harness.writableFolder() + "/no/such/folder/frame.png"));
 }
 

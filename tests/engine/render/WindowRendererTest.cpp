@@ -34,13 +34,10 @@ void buildScene(Scene* scene) {
     scene->addChild(label);
 }
 
-bool sameFrames(SDL_Surface* a, SDL_Surface* b) {
-    if (a->w != b->w || a->h != b->h) return false;
-    for (int y = 0; y < a->h; ++y)
-        if (std::memcmp(static_cast<const std::uint8_t*>(a->pixels) + y * a->pitch,
-                        static_cast<const std::uint8_t*>(b->pixels) + y * b->pitch,
-                        static_cast<std::size_t>(a->w) * 4) != 0)
-            return false;
+bool sameFrames(const Image& a, const Image& b) {
+    if (a.width() != b.width() || a.height() != b.height()) return false;
+    for (int y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.row(y), b.row(y), a.rowBytes()) != 0) return false;
     return true;
 }
 
@@ -76,10 +73,10 @@ protected:
         RenderTest::TearDown();
     }
 
-    SurfacePtr drawWindowFrame() {
+    Image drawWindowFrame() {
         windowRenderer->beginFrame(kBlack);
         director->drawScene(*windowRenderer);
-        SurfacePtr frame = windowRenderer->readFrame();
+        Image frame = windowRenderer->readFrame();
         windowRenderer->endFrame();
         return frame;
     }
@@ -91,24 +88,24 @@ protected:
 TEST_F(WindowRendererTest, WindowAndOffscreenShowTheSamePicture) {
     ASSERT_EQ(windowRenderer->widthPx(), 640);
     ASSERT_EQ(windowRenderer->heightPx(), 960);
-    SurfacePtr offscreen = drawFrame();
-    SurfacePtr onWindow = drawWindowFrame();
-    ASSERT_NE(offscreen, nullptr);
-    ASSERT_NE(onWindow, nullptr);
+    Image offscreen = drawFrame();
+    Image onWindow = drawWindowFrame();
+    ASSERT_FALSE(offscreen.empty());
+    ASSERT_FALSE(onWindow.empty());
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(windowRenderer->sdlRenderer(), &info);
-    EXPECT_TRUE(sameFrames(offscreen.get(), onWindow.get()))
+    EXPECT_TRUE(sameFrames(offscreen, onWindow))
         << "window renderer " << info.name << " on " << SDL_GetCurrentVideoDriver();
 }
 
 TEST_F(WindowRendererTest, FramesRepeatExactly) {
-    SurfacePtr first = drawWindowFrame();
-    SurfacePtr second = drawWindowFrame();
-    ASSERT_NE(first, nullptr);
-    EXPECT_TRUE(sameFrames(first.get(), second.get()));
-    SurfacePtr offscreenFirst = drawFrame();
-    SurfacePtr offscreenSecond = drawFrame();
-    EXPECT_TRUE(sameFrames(offscreenFirst.get(), offscreenSecond.get()));
+    Image first = drawWindowFrame();
+    Image second = drawWindowFrame();
+    ASSERT_FALSE(first.empty());
+    EXPECT_TRUE(sameFrames(first, second));
+    Image offscreenFirst = drawFrame();
+    Image offscreenSecond = drawFrame();
+    EXPECT_TRUE(sameFrames(offscreenFirst, offscreenSecond));
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
 #include "ResourceTestSupport.h"
 
+#include <engine/resources/PngFile.h>
 #include <engine/scene/Label.h>
-
-#include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -27,12 +25,10 @@ AssetFolder::~AssetFolder() {
 }
 
 void AssetFolder::writePng(const std::string& name, int width, int height, Color4B color) const {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(surface, nullptr);
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a));
-    const int saved = IMG_SavePNG(surface, pathOf(name).c_str());
-    SDL_FreeSurface(surface);
-    ASSERT_EQ(saved, 0) << IMG_GetError();
+    Image picture(width, height);
+    picture.fill(color);
+    std::string error;
+    ASSERT_TRUE(savePngFile(picture, pathOf(name), error)) << error;
 }
 
 void AssetFolder::writeBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) const {

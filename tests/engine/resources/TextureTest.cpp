@@ -8,8 +8,6 @@
 #include <engine/scene/Scene.h>
 #include <engine/scene/Sprite.h>
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -20,9 +18,8 @@ namespace {
 
 using testsupport::ResourceTest;
 
-Color4B pixelAt(SDL_Surface* surface, int x, int y) {
-    const auto* p = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
-    return Color4B{p[0], p[1], p[2], p[3]};
+Color4B pixelAt(const Image& picture, int x, int y) {
+    return picture.pixelAt(x, y);
 }
 
 constexpr Color4B kMagenta{255, 0, 255, 255};
@@ -44,12 +41,11 @@ TEST_F(TextureTest, SizeComesFromTheHeaderAndPixelsDecodeOnFirstUse) {
     EXPECT_FALSE(texture->isMissing());
     EXPECT_FALSE(texture->hasDecodedPixels());
 
-    SDL_Surface* pixels = texture->pixels();
-    ASSERT_NE(pixels, nullptr);
+    const Image& pixels = texture->pixels();
+    ASSERT_FALSE(pixels.empty());
     EXPECT_TRUE(texture->hasDecodedPixels());
-    EXPECT_EQ(pixels->format->format, SDL_PIXELFORMAT_RGBA32);
-    EXPECT_EQ(pixels->w, 30);
-    EXPECT_EQ(pixels->h, 20);
+    EXPECT_EQ(pixels.width(), 30);
+    EXPECT_EQ(pixels.height(), 20);
     EXPECT_EQ(pixelAt(pixels, 29, 19), (Color4B{10, 200, 30, 255}));
     EXPECT_EQ(logCount(), 0u);
 }
@@ -73,10 +69,10 @@ TEST_F(TextureTest, AFilePictureIsHeldOnlyAsTheCopyOfTheRendererDrawingIt) {
         for (std::uint64_t i = 0; i < framesBefore; ++i) director->tick(Harness::kFrame);
         renderer->beginFrame(kBlack);
         director->drawScene(*renderer);
-        const SurfacePtr frame = renderer->readFrame();
+        const Image frame = renderer->readFrame();
         renderer->endFrame();
-        ASSERT_NE(frame, nullptr);
-        EXPECT_EQ(pixelAt(frame.get(), 320, 480), kGreen) << framesBefore;
+        ASSERT_FALSE(frame.empty());
+        EXPECT_EQ(pixelAt(frame, 320, 480), kGreen) << framesBefore;
         EXPECT_FALSE(texture->hasDecodedPixels()) << framesBefore;
     }
 }
@@ -96,12 +92,14 @@ TEST_F(TextureTest, DamagedPictureDataIsOnlyNoticedWhenDecoded) {
     EXPECT_FALSE(texture->isMissing());
     EXPECT_EQ(logCount(), 0u);
 
-    SDL_Surface* pixels = texture->pixels();
-    ASSERT_NE(pixels, nullptr);
+    const Image& pixels = texture->pixels();
+    ASSERT_FALSE(pixels.empty());
     EXPECT_TRUE(texture->isMissing());
     EXPECT_EQ(logCount("scrambled.png"), 1u);
-    // The checker keeps the promised size so nothing laid out around it moves.
-    EXPECT_EQ(pixels->w, 30);
+    // A header may promise any size: the stand-in is the missing texture's own.
+    EXPECT_EQ(pixels.width(), Texture2D::kMissingSize);
+    EXPECT_EQ(pixels.height(), Texture2D::kMissingSize);
+    EXPECT_EQ(texture->getContentSize(), Size(Texture2D::kMissingSize, Texture2D::kMissingSize));
     EXPECT_EQ(pixelAt(pixels, 0, 0), kMagenta);
     texture->pixels();
     EXPECT_EQ(logCount(), 1u);
@@ -160,9 +158,9 @@ TEST_P(BrokenPictureTest, BecomesTheMissingTextureWithOneLogLine) {
     EXPECT_EQ(logCount(), 1u);
     EXPECT_EQ(logCount(broken.name), 1u);
 
-    SDL_Surface* pixels = texture->pixels();
-    ASSERT_NE(pixels, nullptr);
-    EXPECT_EQ(pixels->w, 64);
+    const Image& pixels = texture->pixels();
+    ASSERT_FALSE(pixels.empty());
+    EXPECT_EQ(pixels.width(), 64);
     EXPECT_EQ(pixelAt(pixels, 0, 0), kMagenta);
     EXPECT_EQ(pixelAt(pixels, 8, 0), kBlack);
     EXPECT_EQ(pixelAt(pixels, 8, 8), kMagenta);
@@ -203,11 +201,11 @@ TEST_F(TextureTest, GenerationChangesWithThePixelsAndIsUniqueAcrossTextures) {
     ASSERT_NE(generated, nullptr);
     const std::uint64_t first = generated->generation();
     EXPECT_EQ(pixelAt(generated->pixels(), 0, 0), (Color4B{255, 0, 0, 255}));
-    SurfacePtr bigger(SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_ARGB8888));
-    generated->updateWithSurface(std::move(bigger));
+    Image bigger(3, 2);
+    generated->updateWithImage(std::move(bigger));
     EXPECT_NE(generated->generation(), first);
     EXPECT_EQ(generated->getContentSize(), Size(3, 2));
-    EXPECT_EQ(generated->pixels()->format->format, SDL_PIXELFORMAT_RGBA32);
+    EXPECT_EQ(generated->pixels().width(), 3);
 }
 
 TEST_F(TextureTest, ReloadDropsPixelsAndRereadsTheFile) {
@@ -232,7 +230,7 @@ TEST_F(TextureTest, ReloadDropsPixelsAndRereadsTheFile) {
     EXPECT_EQ(art->getContentSize(), Size(48, 24));
     EXPECT_FALSE(missing->isMissing());
     EXPECT_EQ(missing->getContentSize(), Size(2, 2));
-    EXPECT_EQ(art->pixels()->w, 48);
+    EXPECT_EQ(art->pixels().width(), 48);
     EXPECT_EQ(logCount(), 0u);
 }
 

@@ -36,11 +36,11 @@ struct Coverage {
     int fresh = 0;
 };
 
-Coverage coverageOf(SDL_Surface* frame) {
+Coverage coverageOf(const Image& frame) {
     Coverage c;
-    for (int y = 0; y < frame->h; ++y)
-        for (int x = 0; x < frame->w; ++x) {
-            const auto* p = static_cast<const std::uint8_t*>(frame->pixels) + y * frame->pitch + x * 4;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) {
+            const std::uint8_t* p = frame.row(y) + static_cast<std::size_t>(x) * 4;
             if (p[1] > 40) continue;  // white marker, not a scene colour
             if (p[0] > 40) ++c.old;
             if (p[2] > 40) ++c.fresh;
@@ -67,10 +67,10 @@ protected:
         screen = SdlRenderer::createOffscreen(320, 480);
         ASSERT_NE(screen, nullptr);
     }
-    SurfacePtr shoot(const std::string& name) {
+    Image shoot(const std::string& name) {
         screen->beginFrame(Color4B{0, 0, 0, 255});
         director->drawScene(*screen);
-        SurfacePtr frame = screen->readFrame();
+        Image frame = screen->readFrame();
         EXPECT_TRUE(screen->saveFrame((shots / name).string())) << name;
         screen->endFrame();
         return frame;
@@ -111,9 +111,9 @@ TEST_F(TransitionShotsTest, EveryKindShowsItsEffectMidWay) {
         shoot(name);
         harness.step(12);
         std::snprintf(name, sizeof name, "kind%02d-half.png", kind);
-        SurfacePtr half = shoot(name);
-        ASSERT_NE(half, nullptr);
-        const Coverage c = coverageOf(half.get());
+        Image half = shoot(name);
+        ASSERT_FALSE(half.empty());
+        const Coverage c = coverageOf(half);
         if (!showsOneSceneAtATime(effect)) {
             EXPECT_GT(c.old, 320 * 4) << "the old scene shows at half time";
             EXPECT_GT(c.fresh, 320 * 4) << "the new scene shows at half time";
@@ -122,7 +122,7 @@ TEST_F(TransitionShotsTest, EveryKindShowsItsEffectMidWay) {
         EXPECT_NE(dynamic_cast<TransitionScene*>(director->getRunningScene()), nullptr) << "not quite over";
         harness.step();
         EXPECT_EQ(dynamic_cast<TransitionScene*>(director->getRunningScene()), nullptr);
-        const Coverage after = coverageOf(shoot("end.png").get());
+        const Coverage after = coverageOf(shoot("end.png"));
         EXPECT_EQ(after.old, 0) << "only the new scene at the end";
     }
 }
@@ -135,23 +135,23 @@ TEST_F(TransitionShotsTest, AGridShowsItsPictureUprightAndFlipX3DMirrorsIt) {
     director->replaceScene(scene);
     harness.step();
     grid->useGrid(4, 4, false);
-    SurfacePtr upright = shoot("grid-upright.png");
-    EXPECT_EQ(pixelAt(upright.get(), 40, 400).r, kOldColour.r);
-    EXPECT_EQ(pixelAt(upright.get(), 40, 80).r, 0);
-    EXPECT_EQ(pixelAt(upright.get(), 280, 400).r, 0);
+    Image upright = shoot("grid-upright.png");
+    EXPECT_EQ(pixelAt(upright, 40, 400).r, kOldColour.r);
+    EXPECT_EQ(pixelAt(upright, 40, 80).r, 0);
+    EXPECT_EQ(pixelAt(upright, 280, 400).r, 0);
 
     grid->runAction(FlipX3D::create(0.5f));
     harness.step(30);
-    SurfacePtr flipped = shoot("grid-flipped.png");
-    EXPECT_EQ(pixelAt(flipped.get(), 40, 400).r, 0);
-    EXPECT_EQ(pixelAt(flipped.get(), 280, 400).r, kOldColour.r);
-    EXPECT_EQ(pixelAt(flipped.get(), 280, 80).r, 0);
+    Image flipped = shoot("grid-flipped.png");
+    EXPECT_EQ(pixelAt(flipped, 40, 400).r, 0);
+    EXPECT_EQ(pixelAt(flipped, 280, 400).r, kOldColour.r);
+    EXPECT_EQ(pixelAt(flipped, 280, 80).r, 0);
 }
 
-int differingPixels(SDL_Surface* a, SDL_Surface* b) {
+int differingPixels(const Image& a, const Image& b) {
     int differing = 0;
-    for (int y = 0; y < a->h; ++y)
-        for (int x = 0; x < a->w; ++x) differing += !(pixelAt(a, x, y) == pixelAt(b, x, y));
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) differing += !(pixelAt(a, x, y) == pixelAt(b, x, y));
     return differing;
 }
 
@@ -192,11 +192,11 @@ TEST_F(TransitionShotsTest, EveryGridActionVisiblyChangesThePictureUnderWay) {
         scene->addChild(grid);
         director->replaceScene(scene);
         harness.step();
-        SurfacePtr plain = shoot("grid-plain.png");
+        Image plain = shoot("grid-plain.png");
         grid->runAction(make());
         harness.step(18);  // 0.3 s
-        SurfacePtr moved = shoot("grid-" + name + ".png");
-        EXPECT_GT(differingPixels(plain.get(), moved.get()), 200);
+        Image moved = shoot("grid-" + name + ".png");
+        EXPECT_GT(differingPixels(plain, moved), 200);
     }
 }
 

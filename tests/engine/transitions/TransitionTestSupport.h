@@ -9,7 +9,7 @@
 #include <engine/scene/LayerColor.h>
 #include <engine/scene/Scene.h>
 
-#include <SDL_surface.h>
+#include <engine/resources/Image.h>
 
 #include <cstdint>
 #include <memory>
@@ -97,10 +97,9 @@ public:
     int transitionsFinished = 0;
 };
 
-// RGBA32 pixel (x, y from the top left) of a frame read back from a renderer.
-inline Color4B pixelAt(SDL_Surface* frame, int x, int y) {
-    const auto* p = static_cast<const std::uint8_t*>(frame->pixels) + y * frame->pitch + x * 4;
-    return Color4B{p[0], p[1], p[2], p[3]};
+// The pixel (x, y from the top left) of a frame read back from a renderer.
+inline Color4B pixelAt(const Image& frame, int x, int y) {
+    return frame.pixelAt(x, y);
 }
 
 inline constexpr Color4B kOldColour{200, 0, 0, 255};

@@ -1,19 +1,17 @@
 // The shake detector, the drawing, the palette, the text panel and the e-mail field.
 
 #include "FeedbackScreenTest.h"
+#include "PngRead.h"
 
 #include "app/Languages.h"
 
-#include <engine/resources/SurfacePtr.h>
+#include <engine/resources/Image.h>
 #include <engine/scene/EditBox.h>
 #include <engine/scene/Menu.h>
 #include <engine/scene/RenderTexture.h>
 #include <engine/scene/Sprite.h>
 #include <engine/services/RecordingKeyValueStore.h>
 #include <engine/services/Services.h>
-
-#include <SDL.h>
-#include <SDL_image.h>
 
 #include <cmath>
 #include <cstring>
@@ -36,13 +34,9 @@ void expectColour(const Rgba& pixel, engine::Color3B colour) {
     EXPECT_NEAR(pixel.b, colour.b, 3);
 }
 
-Rgba pixelAt(SDL_Surface* surface, int x, int y) {
-    Uint32 value = 0;
-    const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-    std::memcpy(&value, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
-    Rgba c{};
-    SDL_GetRGBA(value, surface->format, &c.r, &c.g, &c.b, &c.a);
-    return c;
+Rgba pixelAt(const engine::Image& picture, int x, int y) {
+    const engine::Color4B c = picture.pixelAt(x, y);
+    return Rgba{c.r, c.g, c.b, c.a};
 }
 
 TEST_F(FeedbackScreenTest, ShakeOpensTheScreenOnceAndCancelReArmsIt) {
@@ -62,12 +56,12 @@ TEST_F(FeedbackScreenTest, ShakeOpensTheScreenOnceAndCancelReArmsIt) {
 
     // The capture: the scene underneath, every pixel opaque, no alpha channel in the file.
     const std::string capture = harness_.writableFolder() + "/FeddBackImage.png";
-    engine::SurfacePtr picture(IMG_Load(capture.c_str()));
+    const engine::Image picture = test_support::readPngFile(capture);
     ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->w, 320);
-    EXPECT_EQ(picture->h, 480);
-    EXPECT_FALSE(SDL_ISPIXELFORMAT_ALPHA(picture->format->format));
-    const Rgba centre = pixelAt(picture.get(), 160, 240);
+    EXPECT_EQ(picture.width(), 320);
+    EXPECT_EQ(picture.height(), 480);
+    EXPECT_EQ(test_support::pngColourType(capture), test_support::kPngRgb);
+    const Rgba centre = pixelAt(picture, 160, 240);
     EXPECT_EQ((std::vector<int>{centre.r, centre.g, centre.b}), (std::vector<int>{30, 160, 90}));
 
     // Open: the detector in the scene underneath hears nothing, and a shake would be ignored anyway.
@@ -109,11 +103,11 @@ TEST_F(FeedbackScreenTest, CancelOverARoomLeavesTheMenuOverlaysAlone) {
 
 // Canvas pixels that are not transparent.
 std::vector<std::pair<int, int>> drawnPixels(engine::RenderTexture* canvas) {
-    engine::SurfacePtr image = canvas->newImage();
+    engine::Image image = canvas->newImage();
     std::vector<std::pair<int, int>> drawn;
-    for (int y = 0; y < image->h; ++y)
-        for (int x = 0; x < image->w; ++x)
-            if (pixelAt(image.get(), x, y).a != 0) drawn.emplace_back(x, y);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (pixelAt(image, x, y).a != 0) drawn.emplace_back(x, y);
     return drawn;
 }
 
@@ -155,8 +149,8 @@ TEST_F(FeedbackScreenTest, AStrokeDrawsOnlyAlongItsPathAndHidesTheControlsWhileI
         ASSERT_LE(std::hypot(dx, py - rowY), brushHalf + 1) << x << "," << y;
     }
     // The brush's colour where the stroke runs, and the picture underneath untouched.
-    engine::SurfacePtr image = canvas->newImage();
-    expectColour(pixelAt(image.get(), 146, static_cast<int>(rowY)), {200, 63, 44});
+    engine::Image image = canvas->newImage();
+    expectColour(pixelAt(image, 146, static_cast<int>(rowY)), {200, 63, 44});
 
     // The eraser wipes every stroke; the screenshot stays.
     tap(testing::kEraser);
@@ -173,8 +167,8 @@ TEST_F(FeedbackScreenTest, AColourClosesThePaletteAndTheNextStrokeUsesIt) {
     EXPECT_TRUE(feedback->isPaletteClosed());
     EXPECT_EQ(feedback->brushSprite()->getColor(), (engine::Color3B{40, 91, 152}));
     drag({200, 500}, {500, 500});
-    engine::SurfacePtr image = feedback->drawingCanvas()->newImage();
-    expectColour(pixelAt(image.get(), 146, static_cast<int>(480 - 500 * 480.0f / 1024)), {40, 91, 152});
+    engine::Image image = feedback->drawingCanvas()->newImage();
+    expectColour(pixelAt(image, 146, static_cast<int>(480 - 500 * 480.0f / 1024)), {40, 91, 152});
     // The pen toggles: open, then closed again.
     tap(testing::kPen);
     tap(testing::kPen);

@@ -1,21 +1,19 @@
 // Send: the address gate, the request, the picture it carries, and each kind of answer.
 
 #include "FeedbackScreenTest.h"
+#include "PngRead.h"
 #include "XmlReader.h"
 
 #include "app/Languages.h"
 #include "feedback/Base64.h"
 
-#include <engine/resources/SurfacePtr.h>
+#include <engine/resources/Image.h>
 #include <engine/scene/EditBox.h>
 #include <engine/scene/Menu.h>
 #include <engine/scene/RenderTexture.h>
 #include <engine/services/HttpRequest.h>
 #include <engine/services/RecordingHttpClient.h>
 #include <engine/services/RecordingPlatform.h>
-
-#include <SDL.h>
-#include <SDL_image.h>
 
 #include <filesystem>
 #include <fstream>
@@ -40,9 +38,8 @@ engine::HttpResponseData answer(long code, bool succeeded, std::string error = {
 }
 
 std::string canvasBytes(engine::RenderTexture* canvas) {
-    engine::SurfacePtr image = canvas->newImage();
-    return std::string(static_cast<const char*>(image->pixels),
-                       static_cast<std::size_t>(image->pitch * image->h));
+    engine::Image image = canvas->newImage();
+    return std::string(reinterpret_cast<const char*>(image.data()), image.byteCount());
 }
 
 class FeedbackSendTest : public FeedbackScreenTest {
@@ -109,10 +106,10 @@ TEST_F(FeedbackSendTest, TheReportCarriesBothTextsAndTheSavedPictureInOneRequest
     ASSERT_FALSE(bytes.empty());
     EXPECT_EQ(document.find("ScreenShotBase64")->text,
               base64_encode(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
-    engine::SurfacePtr picture(IMG_Load(path.c_str()));
+    const engine::Image picture = test_support::readPngFile(path);
     ASSERT_TRUE(picture);
-    EXPECT_TRUE(SDL_ISPIXELFORMAT_ALPHA(picture->format->format));
-    EXPECT_EQ(picture->w, 320);
+    EXPECT_EQ(test_support::pngColourType(path), test_support::kPngRgba);
+    EXPECT_EQ(picture.width(), 320);
 
     // Thanks, closed, re-armed.
     harness_.step(2);

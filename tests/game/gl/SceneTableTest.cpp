@@ -94,7 +94,7 @@ protected:
 
     // The scene as it stands, time held still: one frame to make renderer the canvases' own, the
     // row's canvas drawing, then the frame read back.
-    engine::SurfacePtr shoot(engine::FrameRenderer& renderer) {
+    engine::Image shoot(engine::FrameRenderer& renderer) {
         engine::Director* director = engine::Director::getInstance();
         renderer.beginFrame(engine::Color4B{0, 0, 0, 255});
         director->drawScene(renderer);
@@ -102,7 +102,7 @@ protected:
         if (GetParam().drawCanvases) GetParam().drawCanvases(harness());
         renderer.beginFrame(engine::Color4B{0, 0, 0, 255});
         director->drawScene(renderer);
-        engine::SurfacePtr frame = renderer.readFrame();
+        engine::Image frame = renderer.readFrame();
         renderer.endFrame();
         return frame;
     }
@@ -114,10 +114,10 @@ protected:
 
 TEST_P(SceneTableTest, BothRenderersDrawTheSamePicture) {
     GetParam().build(harness());
-    engine::SurfacePtr expected = shoot(*software);
-    engine::SurfacePtr drawn = shoot(*gl);
-    ASSERT_NE(drawn, nullptr);
-    const PictureDifference d = comparePictures(expected.get(), drawn.get());
+    engine::Image expected = shoot(*software);
+    engine::Image drawn = shoot(*gl);
+    ASSERT_FALSE(drawn.empty());
+    const PictureDifference d = comparePictures(expected, drawn);
     EXPECT_LT(d.worstChannel(), kMostMeanDifference) << d;
     EXPECT_LT(d.worstBlock, kMostBlockDifference) << d;
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));

@@ -1,23 +1,21 @@
 #include "MenuTestAssets.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <engine/resources/PngFile.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 namespace quillamore::testing {
 
 bool writeSolidPng(const std::string& path, int width, int height, std::uint32_t rgba) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return false;
-    const Uint32 colour = SDL_MapRGBA(surface->format, (rgba >> 24) & 0xff, (rgba >> 16) & 0xff,
-                                      (rgba >> 8) & 0xff, rgba & 0xff);
-    SDL_FillRect(surface, nullptr, colour);
-    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    return saved;
+    engine::Image picture(width, height);
+    if (picture.empty()) return false;
+    picture.fill(engine::Color4B{static_cast<std::uint8_t>(rgba >> 24), static_cast<std::uint8_t>(rgba >> 16),
+                                 static_cast<std::uint8_t>(rgba >> 8), static_cast<std::uint8_t>(rgba)});
+    std::string error;
+    return engine::savePngFile(picture, path, error);
 }
 
 MenuTestAssets::MenuTestAssets() {

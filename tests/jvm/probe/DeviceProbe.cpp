@@ -11,9 +11,12 @@
 #include <engine/base/Ref.h>
 #include <engine/services/HttpRequest.h>
 #include <engine/services/HttpResponse.h>
+#include <engine/services/Log.h>
+#include <engine/services/TextRasterizer.h>
 
 #include <jni.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +64,22 @@ HttpProbe& httpProbe() {
     return probe;
 }
 
+std::string sizeText(float width, float height) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%gx%g", static_cast<double>(width), static_cast<double>(height));
+    return text;
+}
+
+// "draw WxH RRGGBBAA" (the first pixel), or "draw empty".
+std::string drawnText(const engine::Image& picture) {
+    if (picture.empty()) return "draw empty";
+    char first[9];
+    const std::uint8_t* pixel = picture.data();
+    std::snprintf(first, sizeof first, "%02x%02x%02x%02x", pixel[0], pixel[1], pixel[2], pixel[3]);
+    return "draw " + sizeText(static_cast<float>(picture.width()), static_cast<float>(picture.height())) +
+           " " + first;
+}
+
 }  // namespace
 
 extern "C" {
@@ -93,6 +112,35 @@ JNIEXPORT jintArray JNICALL Java_com_torvelin_quillamore_DeviceProbe_drawText(
     jintArray array = env->NewIntArray(static_cast<jsize>(numbers.size()));
     env->SetIntArrayRegion(array, 0, static_cast<jsize>(numbers.size()), numbers.data());
     return array;
+}
+
+// Steps "measure TEXT" or "draw TEXT" through one text service over host, every block in font at
+// pixelSize in the box with the alignment (0 left, 1 centre, 2 right). Answers per step
+// "measure WxH", "draw WxH RRGGBBAA" (the first pixel) or "draw empty", and "log LINE" for each line
+// logged meanwhile.
+JNIEXPORT jobjectArray JNICALL Java_com_torvelin_quillamore_DeviceProbe_rasterize(
+    JNIEnv* env, jclass, jobject host, jstring font, jint pixelSize, jfloat boxWidth, jfloat boxHeight,
+    jint alignment, jobjectArray steps) {
+    std::vector<std::string> answers;
+    const engine::LogSinkHandle sink(
+        [&answers](const std::string& line) { answers.push_back("log " + line); });
+    quillamore::jni::HostTextRasterizer text(hostOf(env, host));
+    engine::TextBlock block;
+    block.fontName = toUtf8(env, font);
+    block.pixelSize = pixelSize;
+    block.box = engine::Size(boxWidth, boxHeight);
+    block.alignment = static_cast<engine::TextAlignment>(alignment);
+    for (const std::string& step : stringsOf(env, steps)) {
+        const std::size_t space = step.find(' ');
+        block.text = space == std::string::npos ? "" : step.substr(space + 1);
+        if (step.starts_with("measure")) {
+            const engine::Size size = text.measure(block);
+            answers.push_back("measure " + sizeText(size.width, size.height));
+        } else {
+            answers.push_back(drawnText(text.draw(block)));
+        }
+    }
+    return javaStrings(env, answers);
 }
 
 // How the store reads each key: "int N", "bool B", "string S" or "missing".

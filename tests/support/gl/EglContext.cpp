@@ -8,6 +8,13 @@
 #include <cstring>
 #include <vector>
 
+// At exit LeakSanitizer walks each thread's dynamic TLS as __tls_get_addr handed it out; slots Mesa's
+// dlopen'd driver leaves behind can be stale, and the walk then crashes after every test passed.
+// Heap and stacks are still searched for leaks. ASAN_OPTIONS given at run time override this.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 namespace quillamore::testing {
 
 namespace {
@@ -109,9 +116,8 @@ bool EglContext::recreate() {
     return open();
 }
 
-Picture readDefaultFramebuffer(int widthPx, int heightPx) {
-    Picture picture(SDL_CreateRGBSurfaceWithFormat(0, widthPx, heightPx, 32, SDL_PIXELFORMAT_RGBA32),
-                    SDL_FreeSurface);
+engine::Image readDefaultFramebuffer(int widthPx, int heightPx) {
+    engine::Image picture = engine::Image::uninitialized(widthPx, heightPx);
     if (!picture) return picture;
     GLint bound = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
@@ -123,8 +129,7 @@ Picture readDefaultFramebuffer(int widthPx, int heightPx) {
     // GL's first row is the bottom one.
     const std::size_t rowBytes = static_cast<std::size_t>(widthPx) * 4;
     for (int y = 0; y < heightPx; ++y)
-        std::memcpy(static_cast<std::uint8_t*>(picture->pixels) + y * picture->pitch,
-                    &rows[static_cast<std::size_t>(heightPx - 1 - y) * rowBytes], rowBytes);
+        std::memcpy(picture.row(y), &rows[static_cast<std::size_t>(heightPx - 1 - y) * rowBytes], rowBytes);
     return picture;
 }
 

@@ -4,7 +4,7 @@
 // default framebuffer.
 
 #include <EGL/egl.h>
-#include <SDL.h>
+#include <engine/resources/Image.h>
 
 #include <cstddef>
 #include <memory>
@@ -40,9 +40,8 @@ private:
     EGLSurface surface_ = EGL_NO_SURFACE;
 };
 
-using Picture = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
-// The current context's default framebuffer (the pbuffer) as RGBA32, rows top first.
-Picture readDefaultFramebuffer(int widthPx, int heightPx);
+// The current context's default framebuffer (the pbuffer).
+engine::Image readDefaultFramebuffer(int widthPx, int heightPx);
 
 // Textures alive in the current context, found by asking GL about the first `names` names.
 std::size_t liveTextureNames(unsigned names = 4096);

@@ -11,18 +11,18 @@ double PictureDifference::worstChannel() const {
     return *std::max_element(meanPerChannel.begin(), meanPerChannel.end());
 }
 
-PictureDifference comparePictures(SDL_Surface* a, SDL_Surface* b) {
+PictureDifference comparePictures(const engine::Image& a, const engine::Image& b) {
     PictureDifference d;
-    if (!a || !b || a->w != b->w || a->h != b->h) return d;
+    if (a.empty() || b.empty() || a.width() != b.width() || a.height() != b.height()) return d;
     d.sameSize = true;
-    const int w = a->w, h = a->h;
+    const int w = a.width(), h = a.height();
     const int blocksAcross = (w + PictureDifference::kBlock - 1) / PictureDifference::kBlock;
     const int blocksDown = (h + PictureDifference::kBlock - 1) / PictureDifference::kBlock;
     std::vector<double> blockSum(static_cast<std::size_t>(blocksAcross) * blocksDown, 0);
     std::array<double, 4> sum{};
     for (int y = 0; y < h; ++y) {
-        const auto* rowA = static_cast<const std::uint8_t*>(a->pixels) + y * a->pitch;
-        const auto* rowB = static_cast<const std::uint8_t*>(b->pixels) + y * b->pitch;
+        const std::uint8_t* rowA = a.row(y);
+        const std::uint8_t* rowB = b.row(y);
         for (int x = 0; x < w; ++x) {
             double pixel = 0;
             for (int c = 0; c < 4; ++c) {

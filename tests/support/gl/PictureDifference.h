@@ -1,11 +1,11 @@
 #pragma once
-// How far two pictures of one size (RGBA32) are apart: the mean difference of each channel over
+// How far two pictures of one size are apart: the mean difference of each channel over
 // every pixel, and the worst block: the square of kBlock x kBlock pixels whose mean difference
 // (over its pixels and colour channels) is largest. Renderers that agree differ by a unit of
 // rounding here and there and by single pixels along edges; a missing or misplaced picture shows as
 // a block far from the other.
 
-#include <SDL.h>
+#include <engine/resources/Image.h>
 
 #include <array>
 #include <ostream>
@@ -21,7 +21,7 @@ struct PictureDifference {
     double worstChannel() const;
 };
 
-PictureDifference comparePictures(SDL_Surface* a, SDL_Surface* b);
+PictureDifference comparePictures(const engine::Image& a, const engine::Image& b);
 std::ostream& operator<<(std::ostream& out, const PictureDifference& d);
 
 }  // namespace quillamore::testing

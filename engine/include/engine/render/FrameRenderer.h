@@ -4,13 +4,11 @@
 
 #include <engine/render/Renderer.h>
 #include <engine/render/ViewMapping.h>
-#include <engine/resources/SurfacePtr.h>
+#include <engine/resources/Image.h>
 
 #include <cstdint>
 #include <optional>
 #include <string>
-
-struct SDL_Surface;
 
 namespace engine {
 
@@ -30,10 +28,10 @@ public:
     // Draws what is batched; a window presents the frame.
     virtual void endFrame() = 0;
 
-    // The target's pixels as RGBA32, rows top first; null when they cannot be read.
-    virtual SurfacePtr readFrame() = 0;
+    // The target's pixels; empty when they cannot be read.
+    virtual Image readFrame() = 0;
     // Replaces the target's pixels with picture (placed top left, no blending).
-    virtual bool loadFrame(SDL_Surface* picture) = 0;
+    virtual bool loadFrame(const Image& picture) = 0;
     // The frame as a PNG; false (logged) when it cannot be written.
     bool saveFrame(const std::string& pngPath);
 

@@ -61,8 +61,8 @@ public:
     void clear(Color4B color) override;
     // Draws what is batched; a screen renderer also leaves its framebuffer bound for the host.
     void endFrame() override;
-    SurfacePtr readFrame() override;
-    bool loadFrame(SDL_Surface* picture) override;
+    Image readFrame() override;
+    bool loadFrame(const Image& picture) override;
     int widthPx() const override { return width_; }
     int heightPx() const override { return height_; }
 
@@ -99,7 +99,7 @@ private:
     void addQuad(const Vec2 (&corners)[4], const Vec2 (&uv)[4], Color4B color);
     void flush();
     void forgetBatch();
-    SurfacePtr readPixels();
+    Image readPixels();
 
     std::shared_ptr<GlDevice> device_;
     bool canvas_;

@@ -101,7 +101,7 @@ public:
 
     // An off-screen canvas of w x h pixels whose pictures this renderer draws without a copy (render
     // textures draw into one), one point a pixel; null when none can be made. The default is a
-    // software canvas over SDL.
+    // software canvas over SDL on the desktop, and none on a device.
     virtual std::unique_ptr<FrameRenderer> makeCanvas(int widthPx, int heightPx);
     // Canvases of one family can show each other's pictures directly; a canvas of another family
     // has to go through the picture's pixels.

@@ -8,7 +8,6 @@
 // director's renderer), endFrame. On a window, read or save the frame before endFrame presents it.
 
 #include <engine/render/FrameRenderer.h>
-#include <engine/resources/SurfacePtr.h>
 
 #include <SDL_render.h>
 
@@ -19,6 +18,7 @@
 namespace engine {
 
 class SdlTextureCache;
+struct RasterVertex;
 
 class SdlRenderer final : public FrameRenderer {
 public:
@@ -40,8 +40,8 @@ public:
     // Draws what is batched; presents when the target is a window.
     void endFrame() override;
 
-    SurfacePtr readFrame() override;
-    bool loadFrame(SDL_Surface* picture) override;
+    Image readFrame() override;
+    bool loadFrame(const Image& picture) override;
 
     void drawQuad(const TexturedQuad& quad) override;
     void drawSolidRect(const Rect& local, const AffineTransform& nodeToWorld, Color4B color) override;
@@ -54,11 +54,24 @@ public:
     // SDL draw calls issued since beginFrame, for checking that batching holds.
     std::size_t drawCalls() const { return drawCalls_; }
     std::size_t cachedTextureCount() const;
+    // An SDL surface over picture's own bytes (no copy), to be freed before the picture changes
+    // or goes; null when SDL refuses.
+    static SDL_Surface* viewOf(const Image& picture);
 
 private:
+    struct SurfaceDeleter {
+        void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+    };
+    using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
     SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, SurfacePtr target, int width, int height);
     void useBatch(SDL_Texture* texture, SDL_BlendMode mode);
     void addQuad(const Vec2 (&corners)[4], const Vec2 (&uv)[4], Color4B color);
+    // The quad as it is where SDL draws it right, else the part of it that shows, in pieces that fit.
+    void addFittedQuad(const Vec2 (&corners)[4], const Vec2 (&uv)[4], Color4B color, int textureW,
+                       int textureH);
+    // Triangles of three vertices each, none shared, so SDL never takes two of them for a rectangle.
+    void addTriangles(const std::vector<RasterVertex>& vertices, Color4B color);
     void flush();
 
     SDL_Renderer* renderer_ = nullptr;

@@ -1,16 +1,16 @@
 #pragma once
-// Writes a picture as a PNG file and says whether it truly reached the file. SDL_image reports
-// success even when the writes behind it fail (a full disk), so the PNG is made in memory first and
-// the file written and closed with every step checked.
+// Writes a picture as a PNG file and says whether it truly reached the file: the PNG is made in
+// memory first, then the file written and closed with every step checked (a full disk included).
+
+#include <engine/resources/PngCodec.h>
 
 #include <string>
 
-struct SDL_Surface;
-
 namespace engine {
 
-// False, with the reason in error, when the picture cannot be encoded or the file cannot be written.
-// A null picture is one SDL failed to make: the reason is SDL's last error.
-bool savePngFile(SDL_Surface* picture, const std::string& path, std::string& error);
+// False, with the reason in error, when the picture is empty or the file cannot be written. Rgb
+// drops the alpha channel: every pixel then reads back opaque.
+bool savePngFile(const Image& picture, const std::string& path, std::string& error,
+                 PngChannels channels = PngChannels::Rgba);
 
 }  // namespace engine

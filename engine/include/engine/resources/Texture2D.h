@@ -5,7 +5,7 @@
 
 #include <engine/base/Geometry.h>
 #include <engine/base/Ref.h>
-#include <engine/resources/SurfacePtr.h>
+#include <engine/resources/Image.h>
 
 #include <cstdint>
 #include <functional>
@@ -19,8 +19,8 @@ public:
 
     // Autoreleased; never null: a missing or broken file gives the missing texture.
     static Texture2D* createWithFile(const std::string& file);
-    // Takes the surface (any pixel format; converted to RGBA32). Null when the surface is null.
-    static Texture2D* createWithSurface(SurfacePtr surface, std::string key = {});
+    // Takes the picture. Null when it is empty.
+    static Texture2D* createWithImage(Image picture, std::string key = {});
     // rgba: width * height * 4 bytes, rows top first.
     static Texture2D* createWithPixels(const std::uint8_t* rgba, int width, int height, std::string key = {});
     // A PNG file at a full path outside the asset folder (pictures the game saved itself), decoded at
@@ -37,10 +37,10 @@ public:
     bool isMissing() const { return missing_; }
     bool isFromFile() const { return fromFile_; }
 
-    // RGBA32 pixels (bytes R, G, B, A; rows top first), decoded on first use. Never null: a picture
-    // that fails to decode logs one line and shows the checker at its own size.
-    SDL_Surface* pixels();
-    bool hasDecodedPixels() const { return surface_ != nullptr; }
+    // The picture, decoded on first use. Never empty: a picture that fails to decode logs one line
+    // and becomes the missing texture, size and all.
+    const Image& pixels();
+    bool hasDecodedPixels() const { return !picture_.empty(); }
     // A renderer that keeps its own copy hands a file picture's pixels back: they decode again from
     // the file, unchanged (the generation stays), when anything asks for them. Pictures made in
     // memory (labels, canvases) keep theirs.
@@ -49,11 +49,11 @@ public:
     std::uint64_t generation() const { return generation_; }
 
     // Replaces the pixels (and size) of a generated texture: labels, render textures.
-    void updateWithSurface(SurfacePtr surface);
+    void updateWithImage(Image picture);
     // The picture changed where its pixels are not kept (a GL canvas): the generation moves on now,
     // and fetch is asked for the pixels (of the same size) only when pixels() is next called; a
-    // null answer keeps the old ones. updateWithSurface and forgetPendingPixels drop fetch.
-    void changePixelsLater(std::function<SurfacePtr()> fetch);
+    // empty answer keeps the old ones. updateWithImage and forgetPendingPixels drop fetch.
+    void changePixelsLater(std::function<Image()> fetch);
     bool hasPendingPixels() const { return static_cast<bool>(pendingPixels_); }
     void forgetPendingPixels() { pendingPixels_ = nullptr; }
     // After a lost GL context: file pictures drop their pixels and re-read the header; every
@@ -72,7 +72,7 @@ private:
     friend T* createAutoreleased(Args&&... args);
 
     bool init(const std::string& file);
-    bool init(SurfacePtr surface, std::string key);
+    bool init(Image picture, std::string key);
     void readHeader();
     void becomeMissing();
     void decode();
@@ -83,8 +83,8 @@ private:
     int height_ = 0;
     bool missing_ = false;
     bool fromFile_ = false;
-    SurfacePtr surface_;
-    std::function<SurfacePtr()> pendingPixels_;
+    Image picture_;
+    std::function<Image()> pendingPixels_;
     std::uint64_t generation_ = 0;
 };
 

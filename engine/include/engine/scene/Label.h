@@ -1,18 +1,15 @@
 #pragma once
-// A line (or lines) of text in a TrueType font, measured at once and rendered to a texture only
-// when drawn. A font name is looked up in the asset folder as given or with ".ttf"; anything not
-// found there ("Verdana" included) uses the fallback font.
+// A line (or lines) of text, measured at once and rendered to a texture only when drawn, both by the
+// text service (services().text(): the desktop's fonts, the host's on a device).
 
 #include <engine/base/Ref.h>
 #include <engine/resources/Texture2D.h>
 #include <engine/scene/Node.h>
+#include <engine/services/TextRasterizer.h>
 
 #include <string>
-#include <vector>
 
 namespace engine {
-
-enum class TextAlignment { Left, Center, Right };
 
 class Label : public Node {
 public:
@@ -38,14 +35,12 @@ public:
     void setHorizontalAlignment(TextAlignment alignment);
     TextAlignment getHorizontalAlignment() const { return alignment_; }
 
-    // The font file this label uses: from the asset folder or the fallback.
-    const std::string& fontPath() const { return fontPath_; }
     // The rendered text, made on first use.
     Texture2D* getTexture();
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld, float opacity) override;
 
-    // Closes every cached font (and the font library), e.g. between tests.
+    // Lets go of what the text service caches (open fonts), e.g. between tests.
     static void purgeFontCache();
 
 protected:
@@ -56,6 +51,7 @@ private:
     template <class T, class... Args>
     friend T* createAutoreleased(Args&&... args);
 
+    TextBlock block() const;
     void relayout();
     void render();
 
@@ -65,10 +61,6 @@ private:
     Size dimensions_;
     TextAlignment alignment_ = TextAlignment::Left;
 
-    std::string fontPath_;
-    std::vector<std::string> lines_;  // after splitting on '\n' and wrapping
-    std::vector<int> lineWidths_;
-    int lineSkip_ = 0;
     RefPtr<Texture2D> texture_;
     bool textureDirty_ = true;
 };

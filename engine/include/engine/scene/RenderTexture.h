@@ -13,7 +13,7 @@
 // after its GL context was lost.
 
 #include <engine/base/Geometry.h>
-#include <engine/resources/SurfacePtr.h>
+#include <engine/resources/Image.h>
 #include <engine/scene/Node.h>
 
 #include <cstdint>
@@ -64,8 +64,8 @@ public:
     void clear(float r, float g, float b, float a);
     Color4F getClearColor() const { return clearColor_; }
 
-    // A copy of the canvas: RGBA32, rows top first (what has been drawn so far, even mid-drawing).
-    SurfacePtr newImage();
+    // A copy of the canvas (what has been drawn so far, even mid-drawing); empty when it cannot be read.
+    Image newImage();
     // Writes the canvas as a PNG into the writable folder, with or without its alpha channel;
     // false when it could not.
     bool saveToFile(const std::string& name, bool withAlpha);

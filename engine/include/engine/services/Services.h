@@ -1,12 +1,14 @@
 #pragma once
 // The process-wide set of services the game calls. Whatever is not installed is created as its
-// recording implementation on first use, so a call never meets an empty slot.
+// recording implementation on first use (text: the platform's own), so a call never meets an empty
+// slot.
 
 #include <engine/services/AudioEngine.h>
 #include <engine/services/HttpClient.h>
 #include <engine/services/KeyValueStore.h>
 #include <engine/services/Keyboard.h>
 #include <engine/services/Platform.h>
+#include <engine/services/TextRasterizer.h>
 
 #include <cstdint>
 #include <memory>
@@ -35,16 +37,19 @@ public:
     HttpClient& http();
     Platform& platform();
     Keyboard& keyboard();
+    TextRasterizer& text();
 
     void setAudio(std::unique_ptr<AudioEngine> audio);
     void setStore(std::unique_ptr<KeyValueStore> store);
     void setHttp(std::unique_ptr<HttpClient> http);
     void setPlatform(std::unique_ptr<Platform> platform);
     void setKeyboard(std::unique_ptr<Keyboard> keyboard);
+    void setText(std::unique_ptr<TextRasterizer> text);
 
     // Replaces every service by its recording implementation; the platform reports writableFolder.
     void useRecording(const std::string& writableFolder);
-    // Replaces every service by its real implementation.
+    // Replaces every service by its real desktop implementation (SDL audio, SQLite, curl); only the
+    // desktop build has it.
     void useReal(const RealServiceOptions& options);
     // Destroys every service; the HTTP client goes first so no transfer outlives the others.
     void reset();
@@ -55,6 +60,7 @@ private:
     std::unique_ptr<HttpClient> http_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<Keyboard> keyboard_;
+    std::unique_ptr<TextRasterizer> text_;
 };
 
 Services& services();

@@ -6,8 +6,6 @@
 #include "GlDevice.h"
 #include "render/QuadGeometry.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstring>
 
@@ -34,16 +32,11 @@ private:
     bool ok_;
 };
 
-SurfacePtr asRgba(SDL_Surface* picture) {
-    return SurfacePtr(SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0));
-}
-
 // w x h pixels of picture from its top left, packed row after row.
-std::vector<std::uint8_t> packedRows(SDL_Surface* picture, int w, int h) {
+std::vector<std::uint8_t> packedRows(const Image& picture, int w, int h) {
     std::vector<std::uint8_t> rows(static_cast<std::size_t>(w) * h * 4);
     for (int y = 0; y < h; ++y)
-        std::memcpy(&rows[static_cast<std::size_t>(y) * w * 4],
-                    static_cast<const std::uint8_t*>(picture->pixels) + y * picture->pitch,
+        std::memcpy(&rows[static_cast<std::size_t>(y) * w * 4], picture.row(y),
                     static_cast<std::size_t>(w) * 4);
     return rows;
 }
@@ -180,29 +173,25 @@ void GlRenderer::endFrame() {
     device_->endScreenFrame();
 }
 
-SurfacePtr GlRenderer::readFrame() {
+Image GlRenderer::readFrame() {
     flush();
     Work work(*device_);
-    if (!work.ok() || (canvas_ && !openCanvas())) return nullptr;
+    if (!work.ok() || (canvas_ && !openCanvas())) return {};
     return readPixels();
 }
 
-SurfacePtr GlRenderer::readPixels() {
-    SurfacePtr frame(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!frame) return nullptr;
+Image GlRenderer::readPixels() {
+    Image frame = Image::uninitialized(width_, height_);
+    if (!frame) return {};
     device_->state().bindFramebuffer(canvas_ ? framebuffer_ : hostFramebuffer_);
     // Straight into the picture (its rows are packed, as GL writes them with a pack alignment of 1):
     // a kept canvas is read back after every stroke.
-    const std::size_t rowBytes = static_cast<std::size_t>(width_) * 4;
-    if (static_cast<std::size_t>(frame->pitch) != rowBytes) {
-        log("GlRenderer: cannot read the frame back: padded rows");
-        return nullptr;
-    }
-    auto* pixels = static_cast<std::uint8_t*>(frame->pixels);
+    const std::size_t rowBytes = frame.rowBytes();
+    std::uint8_t* pixels = frame.data();
     glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
         log("GlRenderer: cannot read the frame back: GL error 0x%04x", error);
-        return nullptr;
+        return {};
     }
     // GL reads rows from the bottom of the target; a canvas keeps its top row there, a screen's
     // rows are turned over.
@@ -219,21 +208,25 @@ SurfacePtr GlRenderer::readPixels() {
     return frame;
 }
 
-bool GlRenderer::loadFrame(SDL_Surface* picture) {
-    if (!picture) return false;
+bool GlRenderer::loadFrame(const Image& picture) {
+    if (picture.empty()) return false;
     flush();
     device_->flushAll();
     Work work(*device_);
     if (!work.ok() || (canvas_ && !openCanvas())) return false;
-    SurfacePtr rgba = asRgba(picture);
-    if (!rgba) return false;
-    const int w = std::min(width_, rgba->w), h = std::min(height_, rgba->h);
-    const std::vector<std::uint8_t> rows = packedRows(rgba.get(), w, h);
+    const int w = std::min(width_, picture.width()), h = std::min(height_, picture.height());
+    // A picture as wide as the target is packed already; a wider one is cropped.
+    std::vector<std::uint8_t> cropped;
+    const std::uint8_t* rows = picture.data();
+    if (w != picture.width()) {
+        cropped = packedRows(picture, w, h);
+        rows = cropped.data();
+    }
     GlState& state = device_->state();
     if (canvas_) {
         // The picture's top row is the canvas's first.
         state.bindTexture(picture_);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows);
         return true;
     }
     // A screen takes the picture as one quad drawn with blending off.
@@ -241,7 +234,7 @@ bool GlRenderer::loadFrame(SDL_Surface* picture) {
     glGenTextures(1, &texture);
     state.bindTexture(texture);
     setNearestSampling();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rows);
     const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
     const Vec2 corners[4] = {Vec2(0, 0), Vec2(fw, 0), Vec2(fw, fh), Vec2(0, fh)};
     const Vec2 uv[4] = {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};

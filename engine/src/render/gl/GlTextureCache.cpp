@@ -5,25 +5,31 @@
 #include <engine/resources/Texture2D.h>
 #include <engine/services/Log.h>
 
-#include <SDL.h>
-
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
 namespace {
 
+// The source pixel nearest to the centre of each of to pixels spread over from pixels.
+int nearestSource(int index, int from, int to) {
+    return static_cast<int>((2 * static_cast<std::int64_t>(index) + 1) * from /
+                            (2 * static_cast<std::int64_t>(to)));
+}
+
 // The picture scaled down (nearest) until each side fits the limit.
-SurfacePtr fitted(SDL_Surface* pixels, int limit) {
-    const int w = std::min(pixels->w, limit), h = std::min(pixels->h, limit);
-    SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!scaled) return nullptr;
-    SDL_BlendMode previous = SDL_BLENDMODE_NONE;
-    SDL_GetSurfaceBlendMode(pixels, &previous);
-    SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
-    const bool ok = SDL_BlitScaled(pixels, nullptr, scaled.get(), nullptr) == 0;
-    SDL_SetSurfaceBlendMode(pixels, previous);
-    return ok ? std::move(scaled) : nullptr;
+Image fitted(const Image& pixels, int limit) {
+    const int w = std::min(pixels.width(), limit), h = std::min(pixels.height(), limit);
+    Image scaled = Image::uninitialized(w, h);
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* from = pixels.row(nearestSource(y, pixels.height(), h));
+        std::uint8_t* to = scaled.row(y);
+        for (int x = 0; x < w; ++x)
+            std::memcpy(to + static_cast<std::size_t>(x) * 4,
+                        from + static_cast<std::size_t>(nearestSource(x, pixels.width(), w)) * 4, 4);
+    }
+    return scaled;
 }
 
 }  // namespace
@@ -47,43 +53,40 @@ GLuint GlTextureCache::find(Texture2D& texture, std::uint64_t frame) {
 }
 
 bool GlTextureCache::upload(Texture2D& texture, Entry& entry) {
-    SDL_Surface* pixels = texture.pixels();
+    const Image* pixels = &texture.pixels();
     // Decoding may itself move the generation on: read it afterwards.
     entry.generation = texture.generation();
-    if (!pixels) return false;
-    SurfacePtr scaled;
-    if (pixels->w > sizeLimit_ || pixels->h > sizeLimit_) {
-        scaled = fitted(pixels, sizeLimit_);
-        if (!scaled) return false;
+    if (pixels->empty()) return false;
+    Image scaled;
+    if (pixels->width() > sizeLimit_ || pixels->height() > sizeLimit_) {
+        scaled = fitted(*pixels, sizeLimit_);
         log("GlRenderer: \"%s\" is %d x %d, over this GL's limit of %d: drawn at %d x %d",
-            texture.getName().c_str(), pixels->w, pixels->h, sizeLimit_, scaled->w, scaled->h);
-        pixels = scaled.get();
+            texture.getName().c_str(), pixels->width(), pixels->height(), sizeLimit_, scaled.width(),
+            scaled.height());
+        pixels = &scaled;
     }
     // Texture2D pixels are RGBA32 (bytes R, G, B, A), rows top first and packed: GL's layout.
     const bool fresh = entry.name == 0;
     if (fresh) glGenTextures(1, &entry.name);
     state_.bindTexture(entry.name);
     if (fresh) setNearestSampling();
-    if (!fresh && entry.storedWidth == pixels->w && entry.storedHeight == pixels->h) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels->w, pixels->h, GL_RGBA, GL_UNSIGNED_BYTE,
-                        pixels->pixels);
+    const int w = pixels->width(), h = pixels->height();
+    if (!fresh && entry.storedWidth == w && entry.storedHeight == h) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels->data());
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels->w, pixels->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels->pixels);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels->data());
     }
     if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
-        log("GlRenderer: GL refused \"%s\" (%d x %d): error 0x%04x", texture.getName().c_str(), pixels->w,
-            pixels->h, error);
+        log("GlRenderer: GL refused \"%s\" (%d x %d): error 0x%04x", texture.getName().c_str(), w, h, error);
         state_.deleted(entry.name, 0);
         glDeleteTextures(1, &entry.name);
         entry.name = 0;
         entry.storedWidth = entry.storedHeight = 0;
         return false;
     }
-    entry.storedWidth = pixels->w;
-    entry.storedHeight = pixels->h;
+    entry.storedWidth = w;
+    entry.storedHeight = h;
     // The GPU holds the picture now; a file picture decodes again should the context be lost.
-    scaled.reset();
     texture.releasePixels();
     return true;
 }

@@ -56,6 +56,7 @@ public final class DesktopDeviceServices implements DeviceServices {
         thread.setDaemon(true);
         return thread;
     });
+    private int keyboardSession = 0;
     private boolean musicPlaying = false;
     private boolean musicPaused = false;
 
@@ -88,6 +89,11 @@ public final class DesktopDeviceServices implements DeviceServices {
     /** The next keyboard shown types these texts in turn from a thread of its own, then ends as said. */
     synchronized void scriptKeyboard(boolean pressReturn, String... texts) {
         typing.add(new Typing(List.of(texts), pressReturn));
+    }
+
+    /** The session of the keyboard shown last; 0 before any. */
+    synchronized int keyboardSession() {
+        return keyboardSession;
     }
 
     /** Waits until every scripted keyboard started so far has given all its answers. */
@@ -283,6 +289,7 @@ public final class DesktopDeviceServices implements DeviceServices {
     @Override
     public synchronized void showKeyboard(int session, String text, int inputMode, int returnType, int maxLength) {
         record("showKeyboard", session, text, inputMode, returnType, maxLength);
+        keyboardSession = session;
         Typing next = typing.poll();
         if (next == null) return;
         Thread typist = new Thread(() -> {

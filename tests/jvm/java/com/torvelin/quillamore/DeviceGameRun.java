@@ -9,75 +9,68 @@ import java.util.List;
 import java.util.Properties;
 
 /**
- * One run of the game in its own JVM, started by DeviceServicesTest. "desktop" plays with the
- * library's desktop services; "device" hands it the desktop Java implementation of the device
- * services and also types into the feedback screen's fields and sends the report; "device-again"
- * starts over the store the device run flushed and sends the report it restores.
- * Arguments: MODE LIBRARY TRACE WORK_FOLDER (QUILLAMORE_TRACE is TRACE).
+ * One run of the device library in its own JVM, started by DeviceServicesTest, with the desktop Java
+ * implementation of the device services and an EGL context current on the engine thread, as a
+ * host's GL thread has one. "device" plays the journey script (tests/jvm/scripts) the desktop
+ * runner plays too, saving its shots into WORK/shots-device; "device-again" starts over the store the
+ * device run flushed and sends the report it restores.
+ * Arguments: MODE LIBRARY TRACE WORK_FOLDER (QUILLAMORE_TRACE is TRACE); QUILLAMORE_JVM_FRAMES names
+ * the EGL test library, QUILLAMORE_JVM_SCRIPTS the scripts' folder.
  */
 public final class DeviceGameRun {
-    private static final String EMAIL = "parent@example.org";
-    private static final String DESCRIPTION = "The tap keeps running";
+    static final String EMAIL = "parent@example.org";
+    static final String DESCRIPTION = "The tap keeps running";
 
     public static void main(String[] args) throws Exception {
         String mode = args[0];
         System.load(args[1]);
+        System.load(System.getenv("QUILLAMORE_JVM_FRAMES"));
         Path trace = Path.of(args[2]);
         Path work = Path.of(args[3]);
+        Path scripts = Path.of(System.getenv("QUILLAMORE_JVM_SCRIPTS"));
         Check check = new Check();
         String engineThread = Thread.currentThread().getName();
 
-        DesktopDeviceServices services = null;
-        if (!mode.equals("desktop")) {
-            services = new DesktopDeviceServices(Path.of(System.getenv("QUILLAMORE_ASSETS")), storeFile(work));
-            GameRenderer.nativeSetWritableFolder(work.resolve("device-data").toString());
-            GameRenderer.nativeSetDeviceServices(services);
+        String noContext = EglFrames.open(GameDriver.WIDTH, GameDriver.HEIGHT);
+        if (noContext != null) {
+            check.that(false, "an EGL context for the frames: " + noContext);
+            check.finish();
         }
+        DesktopDeviceServices services = new DesktopDeviceServices(Path.of(System.getenv("QUILLAMORE_ASSETS")),
+                                                                   storeFile(work));
+        GameRenderer.nativeSetWritableFolder(work.resolve("device-data").toString());
+        GameRenderer.nativeSetDeviceServices(services);
         GameDriver.start();
-        GameDriver.frames(1);
-        check.equal(1, Check.traceFields(trace, "http").size(), "the main menu sent its analytics hit");
+        Path shots = work.resolve("shots-" + mode);
+        Files.createDirectories(shots);
+        new ScriptPlayer(services, shots).play(scripts.resolve(mode.equals("device") ? "journey.script" : "again.script"));
 
-        if (services != null) {
-            // Answered on the host's network thread; the completion waits for the next frame.
-            services.awaitHttp();
-            check.equal(List.of(), Check.traceFields(trace, "http-done"), "an answer waits for the next frame");
-            check.that(!GameRenderer.calls().contains("showMessageBox\tsucess\tmessage"), "so does its message box");
-        }
-        GameDriver.frames(1);
-        if (services != null) {
-            check.equal(List.of("200\tok"), Check.traceFields(trace, "http-done"), "the next frame handles the answer");
-            int shown = GameRenderer.calls().indexOf("showMessageBox\tsucess\tmessage");
-            check.that(shown >= 0 && GameRenderer.threads().get(shown).equals(engineThread),
-                       "the completion runs on the engine thread");
-        }
+        // The analytics hit goes in the first frame; answered on the host's network thread, it is
+        // handled in the next frame, on the engine thread.
+        List<String> sent = Check.traceLines(trace, "http");
+        List<String> answered = Check.traceLines(trace, "http-done");
+        check.that(!sent.isEmpty() && sent.get(0).startsWith("0.000\t"), "the main menu sent its analytics hit at once");
+        check.that(!answered.isEmpty() && answered.get(0).startsWith("0.000\t"), "its answer was handled in the first frame");
+        int shown = GameRenderer.calls().indexOf("showMessageBox\tsucess\tmessage");
+        check.that(shown >= 0 && GameRenderer.threads().get(shown).equals(engineThread),
+                   "the completion runs on the engine thread");
 
-        // What both platforms play alike: a trip to the background, PLAY, a shake.
-        GameDriver.frames(30);
-        GameRenderer.nativeOnPause();
-        GameRenderer.nativeOnResume();
-        GameDriver.frames(5);
-        GameDriver.tap(GameDriver.PLAY);
-        GameDriver.frames(60);
-        GameDriver.shake();
-        GameDriver.frames(30);
-        check.equal(List.of("HelloWorld", "CharSelectionScreen", "FeedBack"), Check.traceFields(trace, "scene"),
-                    "PLAY, then a shake opens the feedback screen");
-
-        if (mode.equals("device")) typeAndSend(check, services, trace, work);
+        if (mode.equals("device")) checkJourney(check, services, trace, work);
         if (mode.equals("device-again")) {
-            // The e-mail address comes back from the store; Send goes with it.
-            GameDriver.tap(GameDriver.FEEDBACK_SEND);
-            services.awaitHttp();
-            GameDriver.frames(2);
+            check.equal(List.of("HelloWorld", "FeedBack", "HelloWorld"), Check.traceFields(trace, "scene"),
+                        "a shake opened the feedback screen and Send closed it");
             check.equal(List.of("200\tok", "200\tok"), Check.traceFields(trace, "http-done"), "the report was answered");
         }
-        if (services != null) {
-            check.equal(audioLines(services.calls()), Check.traceFields(trace, "audio"),
-                        "every sound call reaches the host with the engine's ids, as the trace has it");
-            check.that(Files.exists(work.resolve("device-data").resolve("FeddBackImage.png"))
-                           && !Files.exists(Path.of(System.getenv("QUILLAMORE_DATA"))),
-                       "the screenshot went to the writable folder the host set, not the environment's");
-        }
+        check.equal(List.of(),
+                    Check.traceFields(trace, "log").stream()
+                        .filter(l -> l.contains("missing picture") || l.contains("drawText") || l.contains("GlRenderer:"))
+                        .toList(),
+                    "every picture came from the package, every label was drawn by the host, GL had no fault");
+        check.equal(audioLines(services.calls()), Check.traceFields(trace, "audio"),
+                    "every sound call reaches the host with the engine's ids, as the trace has it");
+        check.that(Files.exists(work.resolve("device-data").resolve("FeddBackImage.png"))
+                       && !Files.exists(Path.of(System.getenv("QUILLAMORE_DATA"))),
+                   "the screenshot went to the writable folder the host set, not the environment's");
         check.finish();
     }
 
@@ -85,33 +78,19 @@ public final class DeviceGameRun {
         return work.resolve("host-store.properties");
     }
 
-    private static void typeAndSend(Check check, DesktopDeviceServices services, Path trace, Path work)
+    private static void checkJourney(Check check, DesktopDeviceServices services, Path trace, Path work)
         throws Exception {
-        GameDriver.tap(GameDriver.FEEDBACK_TEXT_BUTTON);
-        GameDriver.frames(5);
-
-        // The e-mail field: typed in two steps on the keyboard's thread, then the keyboard closes.
-        services.scriptKeyboard(false, "parent@", EMAIL);
-        GameDriver.tap(GameDriver.FEEDBACK_EMAIL_FIELD);
-        services.awaitKeyboard();
-        check.that(!Check.traceFields(trace, "store").contains("EmailAddress\t" + EMAIL), "typing waits for the next frame");
-        GameDriver.frames(1);
-        // The description field: typed, then the return key.
-        services.scriptKeyboard(true, DESCRIPTION);
-        GameDriver.tap(GameDriver.FEEDBACK_DESCRIPTION_FIELD);
-        services.awaitKeyboard();
-        GameDriver.frames(1);
-
+        check.equal(List.of("HelloWorld", "CharSelectionScreen", "levelscreen", "badroomview", "FeedBack", "badroomview"),
+                    Check.traceFields(trace, "scene"),
+                    "PLAY, an animal, the bedroom, a shake to the feedback screen, and Send back to the bedroom");
         List<String> keyboard = new ArrayList<>();
         for (String call : services.calls()) {
-            if (call.contains("Keyboard")) keyboard.add(call);
+            if (call.startsWith("showKeyboard")) keyboard.add(call);
         }
         // Session, text, input mode (1 e-mail address, 0 any), return type (0 default, 1 done), maximum length.
         check.equal(List.of("showKeyboard\t1\t\t1\t0\t254", "showKeyboard\t2\t\t0\t1\t4000"), keyboard,
                     "each field shows the keyboard with its own settings in a session of its own");
-        check.equal(List.of("EmailAddress\tparent@", "EmailAddress\t" + EMAIL, "EmailAddress\t" + EMAIL),
-                    Check.traceFields(trace, "store"), "the address typed is stored as it changes and when editing ends");
-        check.equal("s:" + EMAIL, services.storeRead("EmailAddress"), "the store holds it typed");
+        check.equal("s:" + EMAIL, services.storeRead("EmailAddress"), "the store holds the address typed");
         Properties flushed = new Properties();
         try (Reader reader = Files.newBufferedReader(storeFile(work), StandardCharsets.UTF_8)) {
             flushed.load(reader);
@@ -119,13 +98,7 @@ public final class DeviceGameRun {
         check.equal("s:" + EMAIL, flushed.getProperty("EmailAddress"), "and flushed it to the file");
         check.that(!GameRenderer.calls().stream().anyMatch(c -> c.startsWith("showMessageBox") && c.contains("mail")),
                    "a valid address shows no invalid-address message");
-
-        GameDriver.tap(GameDriver.FEEDBACK_SEND);
-        services.awaitHttp();
-        GameDriver.frames(2);
         check.equal(List.of("200\tok", "200\tok"), Check.traceFields(trace, "http-done"), "the report was answered");
-        check.equal(List.of("HelloWorld", "CharSelectionScreen", "FeedBack", "CharSelectionScreen"),
-                    Check.traceFields(trace, "scene"), "which closed the feedback screen");
     }
 
     /** The trace's audio line for each host sound call that has one. */

@@ -22,6 +22,8 @@ public final class DeviceProbeTest {
         packageFiles(check);
         textFromAStub(check);
         textFromAwt(check);
+        labelsFromAStub(check);
+        labelsTheHostCannotDraw(check);
         store(check);
         http(check);
         check.finish();
@@ -80,6 +82,113 @@ public final class DeviceProbeTest {
                     "an empty text is a picture without pixels");
         stub.answer = null;
         check.equal(null, toList(DeviceProbe.drawText(stub, "x", "Verdana", 10, -1, 0, 0, 0)), "a null answer draws nothing");
+    }
+
+    /** A host that answers every drawText with a 2 x 1 picture (red, then green) and counts the calls. */
+    private static final class CountingDrawer extends QuietDeviceServices {
+        final List<String> asked = new ArrayList<>();
+
+        @Override
+        public int[] drawText(String text, String fontName, float fontSize, int argb, int boxWidth, int boxHeight,
+                              int alignment) {
+            asked.add(String.join(" ", text, fontName, Float.toString(fontSize), Integer.toHexString(argb),
+                                  Integer.toString(boxWidth), Integer.toString(boxHeight), Integer.toString(alignment)));
+            return new int[] {2, 1, 1, 0xFFFF0000, 0xFF00FF00};
+        }
+    }
+
+    private static String[] rasterize(Object host, float boxWidth, float boxHeight, String... steps) {
+        return DeviceProbe.rasterize(host, "Marker Felt", 20, boxWidth, boxHeight, 1, steps);
+    }
+
+    private static void labelsFromAStub(Check check) {
+        CountingDrawer host = new CountingDrawer();
+        check.equal(List.of("measure 2x1", "measure 2x1", "draw 2x1 ff0000ff"),
+                    List.of(rasterize(host, 0, 0, "measure Play", "measure Play", "draw Play")),
+                    "a label measured, then drawn, at the host's size");
+        check.equal(List.of("Play Marker Felt 20.0 ffffffff 0 0 1"), host.asked,
+                    "costs one host call, in white, at the pixel size, centred");
+
+        host.asked.clear();
+        check.equal(List.of("measure 300.5x40", "draw 2x1 ff0000ff", "measure 300.5x40", "draw 2x1 ff0000ff"),
+                    List.of(rasterize(host, 300.5f, 40, "measure Play", "draw Play", "measure Quit", "draw Quit")),
+                    "a box measures as the box");
+        check.equal(List.of("Play Marker Felt 20.0 ffffffff 301 40 1", "Quit Marker Felt 20.0 ffffffff 301 40 1"),
+                    host.asked, "each label asks once, with the box rounded up to whole pixels");
+
+        host.asked.clear();
+        check.equal(List.of("measure 120x1"), List.of(rasterize(host, 120, 0, "measure Play")),
+                    "a box of one side takes the other from the text");
+        host.asked.clear();
+        rasterize(host, 0, 0, "measure Play", "draw Play", "draw Play", "measure Quit", "measure Play");
+        check.equal(4, host.asked.size(), "a second draw and a label measured after another ask again: " + host.asked);
+
+        host.asked.clear();
+        check.equal(List.of("measure 0x0", "draw empty"), List.of(rasterize(host, 0, 0, "measure ", "draw ")),
+                    "an empty label has no size and no picture");
+        check.equal(List.of(), host.asked, "and asks the host nothing");
+    }
+
+    /** Counts drawText calls and answers with what the test sets; or throws. */
+    private static final class FailingDrawer extends QuietDeviceServices {
+        final int[] answer;
+        final boolean throwing;
+        int calls = 0;
+
+        FailingDrawer(int[] answer, boolean throwing) {
+            this.answer = answer;
+            this.throwing = throwing;
+        }
+
+        @Override
+        public int[] drawText(String text, String fontName, float fontSize, int argb, int boxWidth, int boxHeight,
+                              int alignment) {
+            ++calls;
+            if (throwing) throw new IllegalStateException("no fonts");
+            return answer;
+        }
+    }
+
+    private static void labelsTheHostCannotDraw(Check check) {
+        // About the room the text would take: half the pixel size (20) a character, 1.2 times it a line.
+        String[][] estimates = {
+            // text, box width, box height, size
+            {"Play", "0", "0", "40x24"},
+            {"ab\ncde", "0", "0", "30x48"},
+            {"caf\u00e9 \uD83D\uDC3E", "0", "0", "60x24"},
+            {"Play", "300", "0", "300x24"},
+            {"Play", "0", "50", "40x50"},
+        };
+        for (String[] row : estimates) {
+            FailingDrawer host = new FailingDrawer(null, false);
+            float boxWidth = Float.parseFloat(row[1]);
+            float boxHeight = Float.parseFloat(row[2]);
+            check.equal(List.of("measure " + row[3]),
+                        Arrays.stream(rasterize(host, boxWidth, boxHeight, "measure " + row[0]))
+                            .filter(a -> !a.startsWith("log ")).toList(),
+                        "\"" + row[0] + "\" in a box of " + row[1] + "x" + row[2] + " the host does not draw");
+        }
+
+        Object[][] hosts = {
+            // host, what its log line says
+            {new Object(), "DeviceServices: the host has no drawText"},
+            {new FailingDrawer(null, true), "DeviceServices: drawText threw"},
+            {new FailingDrawer(null, false), "DeviceServices: drawText answered null"},
+            {new FailingDrawer(new int[] {2, 2, 1, 0}, false), "HostText: drawText answered 4 numbers"},
+            {new FailingDrawer(new int[] {2, 1}, false), "HostText: drawText answered 2 numbers"},
+        };
+        for (Object[] row : hosts) {
+            Object host = row[0];
+            String name = row[1].toString();
+            List<String> answers = List.of(rasterize(host, 0, 0, "measure Play", "draw Play"));
+            List<String> logs = answers.stream().filter(a -> a.startsWith("log ")).toList();
+            check.equal(List.of("measure 40x24", "draw empty"),
+                        answers.stream().filter(a -> !a.startsWith("log ")).toList(),
+                        name + ": the label keeps its estimated size and draws nothing");
+            check.that(logs.size() == 1 && logs.get(0).startsWith("log " + name), name + ": one log line, " + logs);
+            if (host instanceof FailingDrawer drawer)
+                check.equal(1, drawer.calls, name + ": measuring and drawing asked the host once");
+        }
     }
 
     private static void textFromAwt(Check check) throws Exception {

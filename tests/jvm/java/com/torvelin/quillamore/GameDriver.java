@@ -29,12 +29,20 @@ final class GameDriver {
 
     /** Down, a frame, up at the same place, a frame. */
     static void tap(float[] design) {
+        press(design);
+        frames(1);
+    }
+
+    /**
+     * Down, a frame, up at the same place, and no frame yet: what the up started on the host (a
+     * keyboard that types on its own thread) cannot have been handled by a frame.
+     */
+    static void press(float[] design) {
         float x = design[0] * 320 / 768 * WIDTH / 320;
         float y = HEIGHT - design[1] * 480 / 1024 * HEIGHT / 480;
         GameRenderer.nativeTouchesBegin(0, x, y);
         frames(1);
         GameRenderer.nativeTouchesEnd(0, x, y);
-        frames(1);
     }
 
     /** A hard shake (3 g each way), which opens the feedback screen where the detector is on. */
