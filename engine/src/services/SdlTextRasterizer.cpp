@@ -2,6 +2,7 @@
 
 #include "PlatformTextRasterizer.h"
 #include "resources/FontCache.h"
+#include "resources/FontLibrary.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
