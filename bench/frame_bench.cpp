@@ -2,19 +2,13 @@
 // 4 particle systems of 100 particles, 50 one-item menus. Measures the scheduler, the actions, the
 // particles and the walk of the scene, and counts heap allocations in steady frames.
 
-#include <engine/actions/Actions.h>
 #include <engine/base/AutoreleasePool.h>
 #include <engine/base/Director.h>
 #include <engine/render/Renderer.h>
-#include <engine/scene/Layer.h>
-#include <engine/scene/Menu.h>
-#include <engine/scene/MenuItem.h>
-#include <engine/scene/ParticleSystem.h>
-#include <engine/scene/Scene.h>
-#include <engine/scene/Sprite.h>
 #include <engine/services/Log.h>
 
 #include "support/AllocationCount.h"
+#include "support/BusyScene.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,40 +22,7 @@ using namespace engine;
 
 constexpr float kFrame = 1.0f / 60;
 
-// load 1 is the base scene; load N has N times its sprites, particle systems and menus.
-Scene* buildBusyScene(int load) {
-    Scene* scene = Scene::create();
-    Layer* layer = Layer::create();
-    scene->addChild(layer);
-    for (int i = 0; i < 300 * load; ++i) {
-        Sprite* sprite = Sprite::create("bench-sprite.png");
-        sprite->setPosition(static_cast<float>(i % 20) * 16, static_cast<float>(i / 20) * 32);
-        auto* sequence = Sequence::create(MoveBy::create(0.5f, Vec2(10, 5)), ScaleTo::create(0.5f, 1.5f),
-                                          FadeTo::create(0.5f, 80), MoveBy::create(0.5f, Vec2(-10, -5)),
-                                          ScaleTo::create(0.5f, 1.0f), FadeTo::create(0.5f, 255), nullptr);
-        sprite->runAction(RepeatForever::create(sequence));
-        layer->addChild(sprite);
-    }
-    for (int i = 0; i < 4 * load; ++i) {
-        ParticleSystem* particles = ParticleSystem::createWithTotalParticles(100);
-        ParticleConfig config = particles->config();
-        config.lifespan = 1;
-        config.speed = 60;
-        config.angleVariance = 180;
-        config.gravity = Vec2(0, -30);
-        config.emissionRate = 100;
-        particles->setConfig(config);
-        particles->setPosition(80.0f * static_cast<float>(i % 4 + 1), 240);
-        layer->addChild(particles);
-        particles->resetSystem();
-    }
-    for (int i = 0; i < 50 * load; ++i) {
-        MenuItemImage* item = MenuItemImage::create("bench-item.png", "bench-item.png");
-        item->setPosition(static_cast<float>(i % 10) * 30 - 150, static_cast<float>(i / 10 % 5) * 40 - 100);
-        layer->addChild(Menu::create(item, nullptr));
-    }
-    return scene;
-}
+using bench_support::buildBusyScene;
 
 class BusyScene {
 public:
