@@ -194,6 +194,7 @@ void ActionManager::update(float dt) {
             const Entry::Slot& slot = entry.actions[static_cast<std::size_t>(entry.actionIndex)];
             if (slot.addedInUpdate == updateSerial_) continue;
             RepeatForever* forever = slot.forever;
+            // Nothing a self-contained step does can remove it or its target: no guard needed.
             if (forever && forever->isSelfContained()) {
                 forever->step(dt);
                 continue;
