@@ -193,8 +193,13 @@ void ActionManager::update(float dt) {
              ++entry.actionIndex) {
             const Entry::Slot& slot = entry.actions[static_cast<std::size_t>(entry.actionIndex)];
             if (slot.addedInUpdate == updateSerial_) continue;
-            Action* action = slot.action;
             RepeatForever* forever = slot.forever;
+            // Nothing a self-contained step does can remove it or its target: no guard needed.
+            if (forever && forever->isSelfContained()) {
+                forever->step(dt);
+                continue;
+            }
+            Action* action = slot.action;
             // Our own reference: the action may be removed (and released) by its own callback.
             action->retain();
             currentAction_ = action;

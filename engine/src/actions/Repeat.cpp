@@ -73,6 +73,8 @@ bool RepeatForever::init(ActionInterval* action) {
     if (!action) return false;
     inner_.reset(action);
     kind_ = partKindOf(action);
+    selfContained_ = kind_ == PartKind::Tween ||
+                     (kind_ == PartKind::Sequence && static_cast<Sequence*>(action)->isTweensOnly());
     return true;
 }
 
@@ -88,6 +90,10 @@ void RepeatForever::stop() {
 
 void RepeatForever::step(float dt) {
     if (!target_) return;
+    if (selfContained_ && kind_ == PartKind::Sequence) {
+        static_cast<Sequence&>(*inner_).stepTweensForever(dt, target_);
+        return;
+    }
     detail::asKind(*inner_, kind_, [&](auto& inner) {
         inner.step(dt);
         // target_ is cleared when a callback inside the step stopped this action.

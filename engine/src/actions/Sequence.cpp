@@ -22,6 +22,8 @@ bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
         total += action->getDuration();
     }
     if (parts_.empty()) return false;
+    tweensOnly_ =
+        std::all_of(parts_.begin(), parts_.end(), [](const Part& p) { return p.kind == PartKind::Tween; });
     return initWithDuration(static_cast<float>(total));
 }
 
@@ -65,6 +67,55 @@ void Sequence::update(float t) {
             detail::updatePart(part, running.kind,
                                t == 1 ? 1.0f : static_cast<float>((now - start) / length));
         break;
+    }
+}
+
+void Sequence::cacheThresholds() {
+    thresholdsFor_ = duration_;
+    tolerance_ = boundaryTolerance(duration_);
+    doneAt_ = static_cast<double>(duration_) - tolerance_;
+}
+
+void Sequence::stepTweensForever(float dt, Node* target) {
+    if (duration_ != thresholdsFor_) cacheThresholds();
+    // advance() and isDone(), on the cached thresholds.
+    stepped_ = true;
+    elapsed_ += dt > 0 ? dt : 0.0f;
+    const double duration = duration_;
+    updateTweens(duration > 0 && elapsed_ < doneAt_ ? static_cast<float>(elapsed_ / duration) : 1.0f);
+    while (elapsed_ >= doneAt_) {
+        const double over = elapsed_ - duration;
+        stop();
+        startWithTarget(target);
+        if (duration <= 0) break;  // once per step; looping here would never end
+        stepped_ = true;
+        elapsed_ += static_cast<float>(std::max(0.0, over));
+        updateTweens(elapsed_ < doneAt_ ? static_cast<float>(elapsed_ / duration) : 1.0f);
+    }
+}
+
+void Sequence::updateTweens(float t) {
+    if (!target_) return;
+    const double now = static_cast<double>(t) * duration_;
+    const double tolerance = tolerance_;
+    const std::size_t count = parts_.size();
+    while (running_ < count) {
+        const Part& running = parts_[running_];
+        auto& part = static_cast<TweenAction&>(*running.action);
+        if (!runningStarted_) {
+            part.startWithTarget(target_);
+            runningStarted_ = true;
+        }
+        const double length = part.getDuration();
+        if (now >= running.start + length - tolerance && (running_ + 1 != count || length <= 0)) {
+            part.update(1);
+            part.stop();
+            ++running_;
+            runningStarted_ = false;
+            continue;
+        }
+        if (length > 0) part.update(t == 1 ? 1.0f : static_cast<float>((now - running.start) / length));
+        return;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <engine/actions/MoveActions.h>
 #include <engine/actions/Repeat.h>
 #include <engine/actions/RotateActions.h>
+#include <engine/actions/ScaleActions.h>
 #include <engine/actions/Sequence.h>
 
 namespace actions_test {
@@ -88,6 +89,39 @@ TEST_F(RepeatTest, RepeatForeverCarriesLeftoverTimeIntoTheNextPeriod) {
     frames(1, 0.75f);
     EXPECT_NEAR(node_->getRotation(), 360 * 2 + 90, 1e-2);
 }
+
+// A repeat of tweens alone: out 12 and grow to 2, back and shrink to 1, every 1.5 s.
+struct TweenLoopCase {
+    const char* name;
+    std::vector<float> steps;  // seconds of each step
+    float x, scale;
+};
+
+class RepeatForeverOfTweens : public RepeatTest, public ::testing::WithParamInterface<TweenLoopCase> {};
+
+TEST_P(RepeatForeverOfTweens, EachPartStartsWhereTheLastLeftTheNodeAndPeriodsCarryTheirLeftover) {
+    node_->runAction(RepeatForever::create(
+        Sequence::create(MoveBy::create(0.5f, {12, 0}), ScaleTo::create(0.25f, 2),
+                         MoveBy::create(0.5f, {-12, 0}), ScaleTo::create(0.25f, 1), nullptr)));
+    for (float step : GetParam().steps) frames(1, step);
+    EXPECT_NEAR(node_->getPositionX(), GetParam().x, 1e-3);
+    EXPECT_NEAR(node_->getScale(), GetParam().scale, 1e-3);
+    EXPECT_EQ(node_->numberOfRunningActions(), 1u);
+}
+
+std::vector<float> frameSteps(int count) {
+    return std::vector<float>(static_cast<std::size_t>(count), kFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, RepeatForeverOfTweens,
+                         ::testing::Values(TweenLoopCase{"QuarterIntoTheFirstMove", frameSteps(15), 6, 1},
+                                           TweenLoopCase{"PartWayThroughTheGrowth",
+                                                         frameSteps(30 + 8) /* 0.633 s */, 12, 1.5333f},
+                                           TweenLoopCase{"WholePeriodFrameByFrame", frameSteps(90), 0, 1},
+                                           TweenLoopCase{"LastPartHalfDone", {1.375f}, 0, 1.5f},
+                                           TweenLoopCase{"StepAcrossTheRestart", {1.25f, 0.5f}, 6, 1},
+                                           TweenLoopCase{"OneStepOverTwoPeriods", {3.25f}, 6, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RepeatTest, RepeatForeverOfAnInstantRunsItOncePerFrame) {
     node_->runAction(RepeatForever::create(Sequence::create(count(), nullptr)));

@@ -45,10 +45,14 @@ public:
     RepeatForever* reverse() const override;
 
     ActionInterval* getInnerAction() const { return inner_.get(); }
+    // Its inner action is a tween or a sequence of tweens: a step runs none of the game's code, so
+    // it can neither remove this action nor release its target.
+    bool isSelfContained() const { return selfContained_; }
 
 private:
     RefPtr<ActionInterval> inner_;
     PartKind kind_ = PartKind::Other;
+    bool selfContained_ = false;
 };
 
 }  // namespace engine

@@ -28,13 +28,23 @@ public:
     bool init(const std::vector<FiniteTimeAction*>& actions);
     void startWithTarget(Node* target) override;
     void stop() override;
-    void step(float dt) override { update(advance(dt)); }
+    void step(float dt) override {
+        const float t = advance(dt);
+        if (!tweensOnly_) return update(t);
+        if (duration_ != thresholdsFor_) cacheThresholds();
+        updateTweens(t);
+    }
     void update(float t) override;
     Sequence* clone() const override;
     // The reversed parts in reverse order; null when a part cannot be reversed.
     Sequence* reverse() const override;
 
     std::size_t getActionCount() const { return parts_.size(); }
+    // Every part is a tween: stepping it runs none of the game's code, so nothing can stop it midway.
+    bool isTweensOnly() const { return tweensOnly_; }
+    // A sequence of tweens repeated without end on target: what RepeatForever's step does with it,
+    // with the thresholds worked out once rather than at every call.
+    void stepTweensForever(float dt, Node* target);
     FiniteTimeAction* getAction(std::size_t index) const { return parts_[index].action.get(); }
 
 private:
@@ -43,9 +53,19 @@ private:
         double start;  // in the sequence's time
         PartKind kind;
     };
+    // update() for a sequence of tweens: the same arithmetic, with the parts called directly and
+    // without the checks for a callback that stopped the sequence.
+    void updateTweens(float t);
+    void cacheThresholds();
+
     std::vector<Part> parts_;
     std::size_t running_ = 0;  // the first part not finished yet
     bool runningStarted_ = false;
+    bool tweensOnly_ = false;
+    // Worked out from the duration they were cached for: setDuration() may change it.
+    float thresholdsFor_ = -1;
+    double tolerance_ = 0;
+    double doneAt_ = 0;  // the elapsed time at which the sequence is done
 };
 
 }  // namespace engine
