@@ -1,28 +1,17 @@
 #include "FontLibrary.h"
 
-#include <engine/services/Log.h>
-
-#include <dlfcn.h>
+#include "services/LazyLibrary.h"
 
 namespace engine {
 namespace {
 
-constexpr const char* kSoname = "libSDL2_ttf-2.0.so.0";
+constexpr LazyLibrary kLibrary{"libSDL2_ttf-2.0.so.0", "Label", "text is not drawn"};
 
 bool load(FontLibrary& library) {
-    void* handle = ::dlopen(kSoname, RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        const char* why = ::dlerror();
-        log("Label: cannot load %s (%s); text is not drawn", kSoname, why ? why : "unknown");
-        return false;
-    }
+    void* handle = openLazyLibrary(kLibrary);
+    if (!handle) return false;
     bool complete = true;
-#define QUILLAMORE_FONT_LOOKUP(name)                                                 \
-    library.name = reinterpret_cast<decltype(library.name)>(::dlsym(handle, #name)); \
-    if (!library.name) {                                                             \
-        log("Label: %s lacks %s; text is not drawn", kSoname, #name);                \
-        complete = false;                                                            \
-    }
+#define QUILLAMORE_FONT_LOOKUP(name) complete &= lookUpFunction(handle, kLibrary, #name, library.name);
     QUILLAMORE_FONT_FUNCTIONS(QUILLAMORE_FONT_LOOKUP)
 #undef QUILLAMORE_FONT_LOOKUP
     return complete;

@@ -1,28 +1,17 @@
 #include "CurlLibrary.h"
 
-#include <engine/services/Log.h>
-
-#include <dlfcn.h>
+#include "LazyLibrary.h"
 
 namespace engine {
 namespace {
 
-constexpr const char* kSoname = "libcurl.so.4";
+constexpr LazyLibrary kLibrary{"libcurl.so.4", "HTTP", "requests fail"};
 
 bool load(CurlLibrary& library) {
-    void* handle = ::dlopen(kSoname, RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        const char* why = ::dlerror();
-        log("HTTP: cannot load %s (%s); requests fail", kSoname, why ? why : "unknown");
-        return false;
-    }
+    void* handle = openLazyLibrary(kLibrary);
+    if (!handle) return false;
     bool complete = true;
-#define QUILLAMORE_CURL_LOOKUP(name)                                                 \
-    library.name = reinterpret_cast<decltype(library.name)>(::dlsym(handle, #name)); \
-    if (!library.name) {                                                             \
-        log("HTTP: %s lacks %s; requests fail", kSoname, #name);                     \
-        complete = false;                                                            \
-    }
+#define QUILLAMORE_CURL_LOOKUP(name) complete &= lookUpFunction(handle, kLibrary, #name, library.name);
     QUILLAMORE_CURL_FUNCTIONS(QUILLAMORE_CURL_LOOKUP)
 #undef QUILLAMORE_CURL_LOOKUP
     if (!complete) return false;

@@ -1,28 +1,17 @@
 #include "MixerLibrary.h"
 
-#include <engine/services/Log.h>
-
-#include <dlfcn.h>
+#include "LazyLibrary.h"
 
 namespace engine {
 namespace {
 
-constexpr const char* kSoname = "libSDL2_mixer-2.0.so.0";
+constexpr LazyLibrary kLibrary{"libSDL2_mixer-2.0.so.0", "Audio", "sound is off"};
 
 bool load(MixerLibrary& library) {
-    void* handle = ::dlopen(kSoname, RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        const char* why = ::dlerror();
-        log("Audio: cannot load %s (%s); sound is off", kSoname, why ? why : "unknown");
-        return false;
-    }
+    void* handle = openLazyLibrary(kLibrary);
+    if (!handle) return false;
     bool complete = true;
-#define QUILLAMORE_MIXER_LOOKUP(name)                                                \
-    library.name = reinterpret_cast<decltype(library.name)>(::dlsym(handle, #name)); \
-    if (!library.name) {                                                             \
-        log("Audio: %s lacks %s; sound is off", kSoname, #name);                     \
-        complete = false;                                                            \
-    }
+#define QUILLAMORE_MIXER_LOOKUP(name) complete &= lookUpFunction(handle, kLibrary, #name, library.name);
     QUILLAMORE_MIXER_FUNCTIONS(QUILLAMORE_MIXER_LOOKUP)
 #undef QUILLAMORE_MIXER_LOOKUP
     return complete;
