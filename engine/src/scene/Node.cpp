@@ -323,6 +323,11 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld, float
     if (!visible_) return;
     const AffineTransform world = parentToWorld.concat(nodeToParentTransform());
     const float opacity = parentOpacity * (static_cast<float>(opacity_) * (1.0f / 255.0f));
+    // Most nodes are leaves: no order to settle and no child loops to walk.
+    if (children_.empty()) {
+        draw(renderer, world, opacity);
+        return;
+    }
     const float childOpacity = cascadeOpacity_ ? opacity : parentOpacity;
     sortChildren();
     std::size_t i = 0;

@@ -176,16 +176,16 @@ void ParticleSystem::addParticle(Vec2 emitterPos) {
     }
 }
 
-void ParticleSystem::advance(Particle& p, float dt) const {
-    if (config_.mode == EmitterMode::Gravity) {
-        Vec2 acceleration = config_.gravity;
+void ParticleSystem::advance(Particle& p, float dt, EmitterMode mode, Vec2 gravity) {
+    if (mode == EmitterMode::Gravity) {
+        Vec2 acceleration = gravity;
         // Most emitters have neither term; their particles skip the square root.
         if (p.radialAccel != 0 || p.tangentialAccel != 0) {
             Vec2 radial;
             const float distance = p.pos.length();
             if (distance > 0) radial = p.pos * (1.0f / distance);
             const Vec2 tangential = Vec2(-radial.y, radial.x) * p.tangentialAccel;
-            acceleration = radial * p.radialAccel + tangential + config_.gravity;
+            acceleration = radial * p.radialAccel + tangential + gravity;
         }
         p.dir = p.dir + acceleration * dt;
         p.pos = p.pos + p.dir * dt;
@@ -217,16 +217,23 @@ void ParticleSystem::update(float dt) {
         if (config_.duration >= 0 && elapsed_ >= config_.duration) stopSystem();
     }
 
-    for (std::size_t i = 0; i < count_;) {
-        Particle& p = particles_[i];
+    // Locals: every particle written below might alias this node's fields, which would have them
+    // read again for every particle.
+    const EmitterMode mode = config_.mode;
+    const Vec2 gravity = config_.gravity;
+    Particle* particles = particles_.data();
+    std::size_t count = count_;
+    for (std::size_t i = 0; i < count;) {
+        Particle& p = particles[i];
         p.timeToLive -= dt;
         if (p.timeToLive > 0) {
-            advance(p, dt);
+            advance(p, dt, mode, gravity);
             ++i;
         } else {
-            p = particles_[--count_];
+            p = particles[--count];
         }
     }
+    count_ = count;
 
     if (!active_ && count_ == 0 && autoRemoveOnFinish_ && getParent()) {
         // Survive until the end of the frame: the scheduler is still calling us.

@@ -92,7 +92,7 @@ private:
     float randomMinus1To1();
     Vec2 emitterPosition() const;
     void addParticle(Vec2 emitterPos);
-    void advance(Particle& p, float dt) const;
+    static void advance(Particle& p, float dt, EmitterMode mode, Vec2 gravity);
 
     ParticleConfig config_;
     std::string file_;
