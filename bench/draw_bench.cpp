@@ -17,6 +17,7 @@
 #include <engine/services/Log.h>
 
 #include "support/AllocationCount.h"
+#include "support/BusyScene.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,12 +72,7 @@ Scene* buildBusyScreen() {
 
     for (int i = 0; i < 2; ++i) {
         ParticleSystem* particles = ParticleSystem::createWithTotalParticles(100);
-        ParticleConfig config = particles->config();
-        config.lifespan = 1;
-        config.speed = 60;
-        config.angleVariance = 180;
-        config.gravity = Vec2(0, -30);
-        config.emissionRate = 100;
+        ParticleConfig config = bench_support::fountain(particles->config());
         config.startSize = 12;
         if (i == 1) config.blend = BlendFunc::additive();
         particles->setConfig(config);

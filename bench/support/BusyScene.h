@@ -13,6 +13,16 @@
 
 namespace bench_support {
 
+// The benchmarks' fountain: a second of life, 60 points a second every way, falling, 100 a second.
+inline engine::ParticleConfig fountain(engine::ParticleConfig config) {
+    config.lifespan = 1;
+    config.speed = 60;
+    config.angleVariance = 180;
+    config.gravity = engine::Vec2(0, -30);
+    config.emissionRate = 100;
+    return config;
+}
+
 inline engine::Scene* buildBusyScene(int load) {
     using namespace engine;
     Scene* scene = Scene::create();
@@ -29,13 +39,7 @@ inline engine::Scene* buildBusyScene(int load) {
     }
     for (int i = 0; i < 4 * load; ++i) {
         ParticleSystem* particles = ParticleSystem::createWithTotalParticles(100);
-        ParticleConfig config = particles->config();
-        config.lifespan = 1;
-        config.speed = 60;
-        config.angleVariance = 180;
-        config.gravity = Vec2(0, -30);
-        config.emissionRate = 100;
-        particles->setConfig(config);
+        particles->setConfig(fountain(particles->config()));
         particles->setPosition(80.0f * static_cast<float>(i % 4 + 1), 240);
         layer->addChild(particles);
         particles->resetSystem();
