@@ -15,7 +15,6 @@ namespace {
 
 using namespace hospital_tables;
 
-constexpr engine::Vec2 kGlassRestored{10000, 100000};
 constexpr engine::Vec2 kCottonRestored{100000, 10000};
 constexpr engine::Vec2 kBandageWoundRestored{100000, 100000};
 constexpr float kSoreEyeRestoredFactor = 100;  // times the eye's x: far off to the right
