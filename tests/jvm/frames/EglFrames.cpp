@@ -9,7 +9,6 @@
 #include <engine/resources/PngCodec.h>
 #include <jni.h>
 
-#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -75,27 +74,15 @@ JNIEXPORT jstring JNICALL Java_com_torvelin_quillamore_EglFrames_saveFrame(JNIEn
     return png.empty() || !out.flush() ? failure(env, "cannot write " + utf8(env, path)) : nullptr;
 }
 
-// {worst channel's mean, worst block, its x, its y} of two PNG files of one size, with the second's
-// pixels inside each masked rectangle (x, y, width, height in a row of four) taken from the first;
-// null when either cannot be read or the sizes differ.
+// {worst channel's mean, worst block, its x, its y} of two PNG files of one size; null when either
+// cannot be read or the sizes differ.
 JNIEXPORT jdoubleArray JNICALL Java_com_torvelin_quillamore_EglFrames_compare(JNIEnv* env, jclass, jstring a,
-                                                                              jstring b, jintArray masked) {
+                                                                              jstring b) {
     const engine::Image first = test_support::readPngFile(utf8(env, a));
-    engine::Image second = test_support::readPngFile(utf8(env, b));
+    const engine::Image second = test_support::readPngFile(utf8(env, b));
     if (first.empty() || second.empty() || first.width() != second.width() ||
         first.height() != second.height())
         return nullptr;
-    std::vector<jint> rectangles(masked ? static_cast<std::size_t>(env->GetArrayLength(masked)) : 0);
-    if (!rectangles.empty())
-        env->GetIntArrayRegion(masked, 0, static_cast<jsize>(rectangles.size()), rectangles.data());
-    for (std::size_t r = 0; r + 3 < rectangles.size(); r += 4) {
-        for (int y = std::max(0, rectangles[r + 1]);
-             y < std::min(first.height(), rectangles[r + 1] + rectangles[r + 3]); ++y) {
-            for (int x = std::max(0, rectangles[r]);
-                 x < std::min(first.width(), rectangles[r] + rectangles[r + 2]); ++x)
-                std::copy_n(first.row(y) + x * 4, 4, second.row(y) + x * 4);
-        }
-    }
     const quillamore::testing::PictureDifference d = quillamore::testing::comparePictures(first, second);
     const jdouble values[] = {d.worstChannel(), d.worstBlock, static_cast<jdouble>(d.worstBlockX),
                               static_cast<jdouble>(d.worstBlockY)};

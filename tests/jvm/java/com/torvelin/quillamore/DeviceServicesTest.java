@@ -68,7 +68,7 @@ public final class DeviceServicesTest {
                     "the animal wears the runner's idle expressions from the same seed");
         for (String shot : shots(journey)) {
             double[] d = EglFrames.compare(work.resolve("shots-desktop").resolve(shot).toString(),
-                                           work.resolve("shots-device").resolve(shot).toString(), new int[0]);
+                                           work.resolve("shots-device").resolve(shot).toString());
             String what = shot + ": the device's frame read back over EGL against the runner's shot";
             if (d == null) {
                 check.that(false, what + " (missing, unreadable or of another size)");

@@ -17,9 +17,8 @@ final class EglFrames {
     static native String saveFrame(String path);
 
     /**
-     * {worst channel's mean, worst 32 x 32 block, its x, its y} on 0..255, with the second picture's
-     * pixels inside the masked rectangles ({x, y, width, height} in turn) taken from the first; null
-     * when unreadable or unequal in size.
+     * {worst channel's mean, worst 32 x 32 block, its x, its y} on 0..255; null when unreadable or
+     * unequal in size.
      */
-    static native double[] compare(String first, String second, int[] masked);
+    static native double[] compare(String first, String second);
 }
