@@ -10,6 +10,9 @@
 #include <atomic>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -93,14 +96,18 @@ void Texture2D::readHeader() {
         return;
     }
     // From a disk only the head and the end of the file are read; a reader with no disk behind it
-    // (the app package) hands the whole file over.
+    // (the app package) hands the whole file over, which the first decode then takes instead of
+    // asking for it again.
     const FileUtils& files = FileUtils::getInstance();
     const std::string path = files.fullPathForFilename(name_);
     PngHeader header;
-    if (!path.empty())
+    fileBytes_.clear();
+    if (!path.empty()) {
         header = readPngHeader(path);
-    else if (const auto bytes = files.getFileData(name_))
+    } else if (auto bytes = files.getFileData(name_)) {
         header = pngHeaderOf(bytes->data(), bytes->size());
+        if (header.status == PngHeader::Status::Ok) fileBytes_ = std::move(*bytes);
+    }
     if (header.status == PngHeader::Status::Ok) {
         width_ = header.width;
         height_ = header.height;
@@ -140,7 +147,12 @@ void Texture2D::releasePixels() {
 void Texture2D::decode() {
     if (!missing_) {
         std::string error = "cannot read the file";
-        if (auto data = FileUtils::getInstance().getFileData(name_)) picture_ = decodePng(*data, error);
+        std::optional<std::vector<std::uint8_t>> data;
+        if (!fileBytes_.empty())
+            data = std::exchange(fileBytes_, {});
+        else
+            data = FileUtils::getInstance().getFileData(name_);
+        if (data) picture_ = decodePng(*data, error);
         if (picture_) {
             width_ = picture_.width();
             height_ = picture_.height();

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -85,6 +86,8 @@ private:
     bool fromFile_ = false;
     Image picture_;
     std::function<Image()> pendingPixels_;
+    // The whole file, when reading the header took it all (no disk behind the reader), until decoded.
+    std::vector<std::uint8_t> fileBytes_;
     std::uint64_t generation_ = 0;
 };
 
