@@ -18,12 +18,7 @@ public final class BareHostTest {
         GameRenderer.nativeSetDeviceServices(new Object());
         GameDriver.start();
         GameDriver.frames(40);
-        GameDriver.tap(GameDriver.PLAY);
-        GameDriver.frames(10);
-        GameDriver.shake();
-        GameDriver.frames(10);
-        GameDriver.tap(GameDriver.FEEDBACK_TEXT_BUTTON);
-        GameDriver.tap(GameDriver.FEEDBACK_EMAIL_FIELD);
+        GameDriver.openFeedbackEmailField();
         GameDriver.tap(GameDriver.FEEDBACK_CANCEL);
         GameDriver.backToMainMenu();
         GameDriver.frames(2);

@@ -104,12 +104,7 @@ public final class DeviceFaultsTest {
         check.equal(1L, countLogs(trace, "DeviceServices: sendHttp threw; ignored"), "with one log line");
 
         // The keyboard: a null text, an answer for a session another box took over, one after the screen went.
-        GameDriver.tap(GameDriver.PLAY);
-        GameDriver.frames(10);
-        GameDriver.shake();
-        GameDriver.frames(10);
-        GameDriver.tap(GameDriver.FEEDBACK_TEXT_BUTTON);
-        GameDriver.tap(GameDriver.FEEDBACK_EMAIL_FIELD);
+        GameDriver.openFeedbackEmailField();
         int emailSession = host.lastSession();
         onAnotherThread(() -> {
             GameRenderer.nativeKeyboardTextChanged(emailSession, "a@b.co");

@@ -51,6 +51,19 @@ final class GameDriver {
         frames(1);
     }
 
+    /**
+     * From the main menu: PLAY, a shake to the feedback screen, its text panel opened and the e-mail
+     * field tapped, so that its keyboard is up.
+     */
+    static void openFeedbackEmailField() {
+        tap(PLAY);
+        frames(10);
+        shake();
+        frames(10);
+        tap(FEEDBACK_TEXT_BUTTON);
+        tap(FEEDBACK_EMAIL_FIELD);
+    }
+
     /** The host message that sends the player from the character selection back to the main menu. */
     static void backToMainMenu() {
         MessageBridge.nativeReceive("{\"calling_method_name\":\"ChangeLabelSelector\"}");
