@@ -1,6 +1,7 @@
 #include <engine/actions/Action.h>
 #include <engine/actions/ActionManager.h>
 #include <engine/actions/Repeat.h>
+#include <engine/actions/Sequence.h>
 #include <engine/scene/Node.h>
 
 #include <algorithm>
@@ -14,6 +15,8 @@ struct ActionManager::Entry {
         std::uint64_t addedInUpdate;  // serial of the update() that added it; 0 when added outside one
         // Most running actions repeat forever: stepped through the final class, never done.
         RepeatForever* forever;
+        // The commonest of them repeats a sequence of tweens: that sequence, stepped directly.
+        Sequence* loop;
     };
 
     Node* target = nullptr;  // retained while the entry exists
@@ -50,7 +53,9 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
             if (slot.action == action) return;
     }
     action->retain();
-    entry->actions.push_back({action, updating_ ? updateSerial_ : 0, dynamic_cast<RepeatForever*>(action)});
+    RepeatForever* forever = dynamic_cast<RepeatForever*>(action);
+    entry->actions.push_back(
+        {action, updating_ ? updateSerial_ : 0, forever, forever ? forever->getTweenLoop() : nullptr});
     action->startWithTarget(target);
 }
 
@@ -193,6 +198,10 @@ void ActionManager::update(float dt) {
              ++entry.actionIndex) {
             const Entry::Slot& slot = entry.actions[static_cast<std::size_t>(entry.actionIndex)];
             if (slot.addedInUpdate == updateSerial_) continue;
+            if (slot.loop) {
+                slot.loop->stepTweensForever(dt);
+                continue;
+            }
             RepeatForever* forever = slot.forever;
             // Nothing a self-contained step does can remove it or its target: no guard needed.
             if (forever && forever->isSelfContained()) {

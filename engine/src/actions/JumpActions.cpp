@@ -1,4 +1,4 @@
-#include "Lerp.h"
+#include <engine/actions/Lerp.h>
 
 #include <engine/actions/JumpActions.h>
 #include <engine/scene/Node.h>

@@ -1,4 +1,4 @@
-#include "Lerp.h"
+#include <engine/actions/Lerp.h>
 
 #include <engine/actions/ProgressActions.h>
 #include <engine/scene/ProgressTimer.h>

@@ -88,10 +88,14 @@ void RepeatForever::stop() {
     Action::stop();
 }
 
+Sequence* RepeatForever::getTweenLoop() const {
+    return selfContained_ && kind_ == PartKind::Sequence ? static_cast<Sequence*>(inner_.get()) : nullptr;
+}
+
 void RepeatForever::step(float dt) {
     if (!target_) return;
     if (selfContained_ && kind_ == PartKind::Sequence) {
-        static_cast<Sequence&>(*inner_).stepTweensForever(dt, target_);
+        static_cast<Sequence&>(*inner_).stepTweensForever(dt);
         return;
     }
     detail::asKind(*inner_, kind_, [&](auto& inner) {

@@ -31,17 +31,20 @@ void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     running_ = 0;
     runningStarted_ = false;
+    runningTween_ = nullptr;
 }
 
 void Sequence::stop() {
     if (runningStarted_ && running_ < parts_.size())
         detail::stopPart(*parts_[running_].action, parts_[running_].kind);
     runningStarted_ = false;
+    runningTween_ = nullptr;
     ActionInterval::stop();
 }
 
 void Sequence::update(float t) {
     if (!target_) return;
+    runningTween_ = nullptr;  // this walk moves through the parts without it
     const double now = static_cast<double>(t) * duration_;
     while (running_ < parts_.size()) {
         const Part& running = parts_[running_];
@@ -76,7 +79,9 @@ void Sequence::cacheThresholds() {
     doneAt_ = static_cast<double>(duration_) - tolerance_;
 }
 
-void Sequence::stepTweensForever(float dt, Node* target) {
+void Sequence::stepTweensForever(float dt) {
+    Node* const target = target_;
+    if (!target) return;
     if (duration_ != thresholdsFor_) cacheThresholds();
     // advance() and isDone(), on the cached thresholds.
     stepped_ = true;
@@ -98,23 +103,29 @@ void Sequence::updateTweens(float t) {
     if (!target_) return;
     const double now = static_cast<double>(t) * duration_;
     const double tolerance = tolerance_;
-    const std::size_t count = parts_.size();
-    while (running_ < count) {
-        const Part& running = parts_[running_];
-        auto& part = static_cast<TweenAction&>(*running.action);
-        if (!runningStarted_) {
-            part.startWithTarget(target_);
-            runningStarted_ = true;
+    for (;;) {
+        if (!runningTween_) {
+            if (running_ >= parts_.size()) return;
+            const Part& running = parts_[running_];
+            runningTween_ = &static_cast<TweenAction&>(*running.action);
+            runningStart_ = running.start;
+            runningLast_ = running_ + 1 == parts_.size();
+            if (!runningStarted_) {
+                runningTween_->startWithTarget(target_);
+                runningStarted_ = true;
+            }
         }
+        TweenAction& part = *runningTween_;
         const double length = part.getDuration();
-        if (now >= running.start + length - tolerance && (running_ + 1 != count || length <= 0)) {
+        if (now >= runningStart_ + length - tolerance && (!runningLast_ || length <= 0)) {
             part.update(1);
             part.stop();
             ++running_;
             runningStarted_ = false;
+            runningTween_ = nullptr;
             continue;
         }
-        if (length > 0) part.update(t == 1 ? 1.0f : static_cast<float>((now - running.start) / length));
+        if (length > 0) part.update(t == 1 ? 1.0f : static_cast<float>((now - runningStart_) / length));
         return;
     }
 }

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Sequence;
+
 // Runs the action times times back to back (restarted on the target each time); a step that
 // crosses several periods completes each of them.
 class Repeat final : public ActionInterval {
@@ -48,6 +50,9 @@ public:
     // Its inner action is a tween or a sequence of tweens: a step runs none of the game's code, so
     // it can neither remove this action nor release its target.
     bool isSelfContained() const { return selfContained_; }
+    // The sequence of tweens it repeats, when that is what it repeats: stepping that sequence with
+    // Sequence::stepTweensForever is this action's whole step.
+    Sequence* getTweenLoop() const;
 
 private:
     RefPtr<ActionInterval> inner_;

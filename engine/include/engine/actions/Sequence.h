@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class TweenAction;
+
 class Sequence final : public ActionInterval {
 public:
     // Sequence::create(a, b, c, nullptr): the parts up to the first null. Null when there are none.
@@ -42,9 +44,9 @@ public:
     std::size_t getActionCount() const { return parts_.size(); }
     // Every part is a tween: stepping it runs none of the game's code, so nothing can stop it midway.
     bool isTweensOnly() const { return tweensOnly_; }
-    // A sequence of tweens repeated without end on target: what RepeatForever's step does with it,
-    // with the thresholds worked out once rather than at every call.
-    void stepTweensForever(float dt, Node* target);
+    // A sequence of tweens repeated without end on its target: what RepeatForever's step does with
+    // it, with the thresholds worked out once rather than at every call. Nothing once stopped.
+    void stepTweensForever(float dt);
     FiniteTimeAction* getAction(std::size_t index) const { return parts_[index].action.get(); }
 
 private:
@@ -58,14 +60,19 @@ private:
     void updateTweens(float t);
     void cacheThresholds();
 
-    std::vector<Part> parts_;
-    std::size_t running_ = 0;  // the first part not finished yet
+    // updateTweens' copy of the running part and its start, so that a frame reads neither the part
+    // list nor anything but the tween itself; null until it looks the part up again.
+    TweenAction* runningTween_ = nullptr;
+    double runningStart_ = 0;
+    bool runningLast_ = false;
     bool runningStarted_ = false;
+    std::size_t running_ = 0;  // the first part not finished yet
     bool tweensOnly_ = false;
     // Worked out from the duration they were cached for: setDuration() may change it.
     float thresholdsFor_ = -1;
     double tolerance_ = 0;
     double doneAt_ = 0;  // the elapsed time at which the sequence is done
+    std::vector<Part> parts_;
 };
 
 }  // namespace engine

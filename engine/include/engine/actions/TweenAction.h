@@ -4,7 +4,10 @@
 // and stop are final, so sequences and repeats run such parts through direct calls.
 
 #include <engine/actions/ActionInterval.h>
+#include <engine/actions/Lerp.h>
+#include <engine/base/ColorBytes.h>
 #include <engine/base/Geometry.h>
+#include <engine/scene/Node.h>
 
 #include <cstdint>
 
@@ -14,6 +17,7 @@ class TweenAction : public ActionInterval {
 public:
     void startWithTarget(Node* target) final;
     void step(float dt) final { update(advance(dt)); }
+    // Inline: sequences of tweens call it for every node they move, every frame.
     void update(float t) final;
     void stop() final { ActionInterval::stop(); }
 
@@ -41,5 +45,28 @@ private:
     Vec2 from_, to_;
     Vec2 previous_;  // Offset: where this action last put the node
 };
+
+inline void TweenAction::update(float t) {
+    if (!target_) return;
+    switch (property_) {
+        case Property::Position:
+            target_->setPosition(detail::lerp(from_, to_, t));
+            break;
+        case Property::Offset:
+            // Untouched by others the difference is exactly zero, so the end stays exact.
+            from_ = from_ + (target_->getPosition() - previous_);
+            previous_ = from_ + goal_ * t;
+            target_->setPosition(previous_);
+            break;
+        case Property::Scale:
+        case Property::ScaleFactor:
+            target_->setScale(detail::lerp(from_.x, to_.x, t), detail::lerp(from_.y, to_.y, t));
+            break;
+        case Property::Opacity:
+            // Overshooting eases can push the value past either end.
+            target_->setOpacity(roundToByte(detail::lerp(from_.x, to_.x, t)));
+            break;
+    }
+}
 
 }  // namespace engine
