@@ -74,7 +74,6 @@ void ActionManager::entryEmptied(Entry& entry) {
     if (updating_) {
         // The walk in update() may still hold this entry; it is erased once the walk is over.
         hasEmptyEntries_ = true;
-        if (&entry == current_) currentSalvaged_ = true;
         return;
     }
     eraseEntry(entry);
@@ -186,59 +185,61 @@ bool ActionManager::isTargetPaused(const Node* target) const {
 void ActionManager::update(float dt) {
     if (updating_) return;  // a callback cannot run a frame inside a frame
     updating_ = true;
-    ++updateSerial_;
+    const std::uint64_t serial = ++updateSerial_;
     // Indices, not iterators: callbacks may add entries and actions while we walk.
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry& entry = *entries_[i];
         if (entry.paused || entry.actions.empty()) continue;
         current_ = &entry;
-        currentSalvaged_ = false;
         for (entry.actionIndex = 0;
              entry.actionIndex < static_cast<std::ptrdiff_t>(entry.actions.size()) && !entry.paused;
              ++entry.actionIndex) {
             const Entry::Slot& slot = entry.actions[static_cast<std::size_t>(entry.actionIndex)];
-            if (slot.addedInUpdate == updateSerial_) continue;
+            if (slot.addedInUpdate == serial) continue;
+            // Nothing a self-contained step does can remove it or its target: no guard needed.
             if (slot.loop) {
                 slot.loop->stepTweensForever(dt);
-                continue;
+            } else if (slot.forever && slot.forever->isSelfContained()) {
+                slot.forever->step(dt);
+            } else {
+                stepGuarded(entry, dt);
             }
-            RepeatForever* forever = slot.forever;
-            // Nothing a self-contained step does can remove it or its target: no guard needed.
-            if (forever && forever->isSelfContained()) {
-                forever->step(dt);
-                continue;
-            }
-            Action* action = slot.action;
-            // Our own reference: the action may be removed (and released) by its own callback.
-            action->retain();
-            currentAction_ = action;
-            currentActionRemoved_ = false;
-            if (forever) {
-                forever->step(dt);
-                currentAction_ = nullptr;
-                action->release();
-                continue;
-            }
-            action->step(dt);
-            if (!currentActionRemoved_ && action->isDone()) {
-                action->stop();
-                if (!currentActionRemoved_) {
-                    auto index = static_cast<std::size_t>(entry.actionIndex);
-                    if (entry.actions[index].action != action) {
-                        auto it = std::find_if(entry.actions.begin(), entry.actions.end(),
-                                               [&](const Entry::Slot& s) { return s.action == action; });
-                        index = static_cast<std::size_t>(it - entry.actions.begin());
-                    }
-                    if (index < entry.actions.size()) removeActionAt(entry, index, false);
-                }
-            }
-            currentAction_ = nullptr;
-            action->release();
         }
         current_ = nullptr;
     }
     updating_ = false;
     if (hasEmptyEntries_) eraseEmptyEntries();
+}
+
+void ActionManager::stepGuarded(Entry& entry, float dt) {
+    const Entry::Slot& slot = entry.actions[static_cast<std::size_t>(entry.actionIndex)];
+    Action* action = slot.action;
+    RepeatForever* forever = slot.forever;
+    // Our own reference: the action may be removed (and released) by its own callback.
+    action->retain();
+    currentAction_ = action;
+    currentActionRemoved_ = false;
+    if (forever) {
+        forever->step(dt);
+        currentAction_ = nullptr;
+        action->release();
+        return;
+    }
+    action->step(dt);
+    if (!currentActionRemoved_ && action->isDone()) {
+        action->stop();
+        if (!currentActionRemoved_) {
+            auto index = static_cast<std::size_t>(entry.actionIndex);
+            if (entry.actions[index].action != action) {
+                auto it = std::find_if(entry.actions.begin(), entry.actions.end(),
+                                       [&](const Entry::Slot& s) { return s.action == action; });
+                index = static_cast<std::size_t>(it - entry.actions.begin());
+            }
+            if (index < entry.actions.size()) removeActionAt(entry, index, false);
+        }
+    }
+    currentAction_ = nullptr;
+    action->release();
 }
 
 }  // namespace engine

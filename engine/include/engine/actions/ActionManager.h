@@ -46,14 +46,16 @@ public:
 private:
     struct Entry;
     Entry* find(const Node* target) const;
+    // The step of the entry's current action when it may run the game's code: the action and its
+    // target are held through it, and a finished action is taken out.
+    void stepGuarded(Entry& entry, float dt);
     void removeActionAt(Entry& entry, std::size_t index, bool stop);
     void entryEmptied(Entry& entry);
     void eraseEntry(Entry& entry);
     void eraseEmptyEntries();
 
     std::vector<std::unique_ptr<Entry>> entries_;
-    Entry* current_ = nullptr;      // the entry update() is stepping
-    bool currentSalvaged_ = false;  // its actions were all removed during the step
+    Entry* current_ = nullptr;  // the entry update() is stepping
     Action* currentAction_ = nullptr;
     bool currentActionRemoved_ = false;
     bool updating_ = false;
