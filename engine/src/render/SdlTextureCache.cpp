@@ -9,6 +9,8 @@ namespace engine {
 
 SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
     entries_.reserve(64);
+    SDL_RendererInfo info;
+    decodesInPlace_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlTextureCache::~SdlTextureCache() {
@@ -40,30 +42,57 @@ const SdlTextureCache::Entry* SdlTextureCache::find(Texture2D& texture, std::uin
 }
 
 bool SdlTextureCache::upload(Texture2D& texture, Entry& entry) {
+    if (decodesInPlace_ && texture.isFromFile() && !texture.hasDecodedPixels() &&
+        decodeInPlace(texture, entry))
+        return true;
     const Image& pixels = texture.pixels();
     // Decoding may itself move the generation on: read it afterwards.
     entry.generation = texture.generation();
     if (pixels.empty()) return false;
     const int w = pixels.width(), h = pixels.height();
-    if (entry.texture && (entry.width != w || entry.height != h)) {
-        SDL_DestroyTexture(entry.texture);
-        entry.texture = nullptr;
-    }
-    if (!entry.texture) {
-        entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
-        if (!entry.texture) {
-            log("SdlRenderer: cannot make a texture of %d x %d for \"%s\": %s", w, h,
-                texture.getName().c_str(), SDL_GetError());
-            return false;
-        }
-        // Nearest sampling on every target, so the window and the off-screen surface agree.
-        SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeNearest);
-        entry.width = w;
-        entry.height = h;
-    }
+    if (!makeTexture(texture, entry, w, h, entry.streaming)) return false;
     SDL_UpdateTexture(entry.texture, nullptr, pixels.data(), static_cast<int>(pixels.rowBytes()));
     // The copy is what draws: a file picture is not held twice, and decodes again if ever needed.
     texture.releasePixels();
+    return true;
+}
+
+bool SdlTextureCache::decodeInPlace(Texture2D& texture, Entry& entry) {
+    const int w = texture.getPixelsWide(), h = texture.getPixelsHigh();
+    if (texture.isMissing() || texture.hasPendingPixels() || !makeTexture(texture, entry, w, h, true))
+        return false;
+    void* rows = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(entry.texture, nullptr, &rows, &pitch) != 0) return false;
+    const bool decoded = texture.decodeInto([&](int, int, std::size_t& rowPitch) {
+        rowPitch = static_cast<std::size_t>(pitch);
+        return static_cast<std::uint8_t*>(rows);
+    });
+    SDL_UnlockTexture(entry.texture);
+    // A picture that would not decode takes the usual way, which logs why and draws the stand-in.
+    if (decoded) entry.generation = texture.generation();
+    return decoded;
+}
+
+bool SdlTextureCache::makeTexture(const Texture2D& texture, Entry& entry, int w, int h, bool streaming) {
+    if (entry.texture && (entry.width != w || entry.height != h || entry.streaming != streaming)) {
+        SDL_DestroyTexture(entry.texture);
+        entry.texture = nullptr;
+    }
+    if (entry.texture) return true;
+    entry.texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                          streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!entry.texture) {
+        log("SdlRenderer: cannot make a texture of %d x %d for \"%s\": %s", w, h, texture.getName().c_str(),
+            SDL_GetError());
+        return false;
+    }
+    // Nearest sampling on every target, so the window and the off-screen surface agree.
+    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeNearest);
+    entry.width = w;
+    entry.height = h;
+    entry.streaming = streaming;
     return true;
 }
 

@@ -27,6 +27,7 @@ public:
         std::uint64_t lastUsedFrame = 0;
         bool gone =
             false;  // the texture died: freed at the next dropUnused unless a new texture took the address
+        bool streaming = false;  // its pixels can be written in place
     };
 
     explicit SdlTextureCache(SDL_Renderer* renderer);
@@ -44,10 +45,15 @@ public:
 
 private:
     bool upload(Texture2D& texture, Entry& entry);
+    // A file picture decoded straight into the copy, so its pixels are never held twice.
+    bool decodeInPlace(Texture2D& texture, Entry& entry);
+    bool makeTexture(const Texture2D& texture, Entry& entry, int w, int h, bool streaming);
     // Only marks the entry: the pending batch of this frame may still draw with the copy.
     void textureGone(const Texture2D& texture) override;
 
     SDL_Renderer* renderer_;
+    // A software renderer's streaming texture is its own pixel memory, which a decode can fill.
+    bool decodesInPlace_ = false;
     std::unordered_map<const Texture2D*, Entry> entries_;
     // Consecutive quads mostly share a texture: skip the hash lookup for them.
     const Texture2D* lastKey_ = nullptr;

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -142,6 +143,23 @@ const Image& Texture2D::pixels() {
 
 void Texture2D::releasePixels() {
     if (fromFile_ && !pendingPixels_) picture_ = Image();
+}
+
+bool Texture2D::decodeInto(const PngDestination& destination) {
+    if (!fromFile_ || missing_ || pendingPixels_ || !picture_.empty()) return false;
+    std::optional<std::vector<std::uint8_t>> read;
+    if (fileBytes_.empty()) read = FileUtils::getInstance().getFileData(name_);
+    const std::span<const std::uint8_t> bytes = read ? std::span<const std::uint8_t>(*read) : fileBytes_;
+    if (bytes.empty()) return false;
+    std::string error;
+    const bool decoded = decodePng(
+        bytes,
+        [&](int width, int height, std::size_t& pitch) -> std::uint8_t* {
+            return width == width_ && height == height_ ? destination(width, height, pitch) : nullptr;
+        },
+        error);
+    if (decoded) fileBytes_ = std::vector<std::uint8_t>();
+    return decoded;
 }
 
 void Texture2D::decode() {

@@ -77,6 +77,60 @@ TEST_F(TextureTest, AFilePictureIsHeldOnlyAsTheCopyOfTheRendererDrawingIt) {
     }
 }
 
+TEST_F(TextureTest, AFilePictureDecodesStraightIntoTheRowsItIsGiven) {
+    constexpr Color4B kGreen{10, 200, 30, 255};
+    assets_.writePng("hero.png", 3, 2, kGreen);
+    Texture2D* texture = cache().addImage("hero.png");
+    std::vector<std::uint8_t> rows(2 * 16, 0xee);  // rows 16 bytes apart, 12 of them pixels
+    EXPECT_TRUE(texture->decodeInto([&](int width, int height, std::size_t& pitch) {
+        EXPECT_EQ(width, 3);
+        EXPECT_EQ(height, 2);
+        pitch = 16;
+        return rows.data();
+    }));
+    for (std::size_t at : {0u, 8u, 16u, 24u})
+        EXPECT_EQ((Color4B{rows[at], rows[at + 1], rows[at + 2], rows[at + 3]}), kGreen) << at;
+    EXPECT_EQ(rows[12], 0xee) << "the gap between rows is left alone";
+    EXPECT_FALSE(texture->hasDecodedPixels());
+    EXPECT_EQ(logCount(), 0u);
+}
+
+TEST_F(TextureTest, APictureThatWillNotDecodeInPlaceStillDrawsTheStandInWithOneLogLine) {
+    assets_.writePng("scrambled.png", 30, 20);
+    std::vector<std::uint8_t> bytes = assets_.readBytes("scrambled.png");
+    const std::string_view chunk = "IDAT";
+    const auto idat = std::search(bytes.begin(), bytes.end(), chunk.begin(), chunk.end());
+    ASSERT_NE(idat, bytes.end());
+    std::fill(idat + 4, idat + 12, std::uint8_t{0x5a});
+    assets_.writeBytes("scrambled.png", bytes);
+    Texture2D* texture = cache().addImage("scrambled.png");
+    std::vector<std::uint8_t> rows(30 * 20 * 4);
+    EXPECT_FALSE(texture->decodeInto([&](int, int, std::size_t& pitch) {
+        pitch = 30 * 4;
+        return rows.data();
+    }));
+    EXPECT_EQ(logCount(), 0u);
+
+    // The software renderer decodes file pictures in place; this one falls back to the stand-in.
+    Director* director = Director::getInstance();
+    Scene* scene = Scene::create();
+    Sprite* sprite = Sprite::createWithTexture(texture);
+    sprite->setPosition(Vec2(160, 240));
+    scene->addChild(sprite);
+    director->runWithScene(scene);
+    director->tick(Harness::kFrame);
+    std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createOffscreen(640, 960);
+    ASSERT_NE(renderer, nullptr);
+    renderer->beginFrame(kBlack);
+    director->drawScene(*renderer);
+    const Image frame = renderer->readFrame();
+    renderer->endFrame();
+    EXPECT_TRUE(texture->isMissing());
+    EXPECT_EQ(logCount("scrambled.png"), 1u);
+    ASSERT_FALSE(frame.empty());
+    EXPECT_NE(pixelAt(frame, 320, 480), kBlack) << "the checker is drawn";
+}
+
 TEST_F(TextureTest, DamagedPictureDataIsOnlyNoticedWhenDecoded) {
     // Intact header and end chunk, scrambled image data: creation cannot tell, decoding can.
     assets_.writePng("scrambled.png", 30, 20);

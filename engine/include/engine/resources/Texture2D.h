@@ -6,6 +6,7 @@
 #include <engine/base/Geometry.h>
 #include <engine/base/Ref.h>
 #include <engine/resources/Image.h>
+#include <engine/resources/PngCodec.h>
 
 #include <cstdint>
 #include <functional>
@@ -46,6 +47,11 @@ public:
     // the file, unchanged (the generation stays), when anything asks for them. Pictures made in
     // memory (labels, canvases) keep theirs.
     void releasePixels();
+    // A file picture whose pixels are not held decodes straight into rows the caller gives (a
+    // renderer's own copy), which PngDestination describes, and keeps nothing; the texture's size is
+    // what the rows must hold. False, with nothing logged and nothing kept, when it cannot: pixels()
+    // then decodes as usual and says why.
+    bool decodeInto(const PngDestination& destination);
     // Changes whenever the pixels change (decode, update, reload); unique across all textures.
     std::uint64_t generation() const { return generation_; }
 
