@@ -60,18 +60,19 @@ private:
     void updateTweens(float t);
     void cacheThresholds();
 
-    // updateTweens' copy of the running part and its start, so that a frame reads neither the part
-    // list nor anything but the tween itself; null until it looks the part up again.
-    TweenAction* runningTween_ = nullptr;
-    double runningStart_ = 0;
+    // What every frame of a sequence of tweens reads comes first, packed, to keep it to few cache
+    // lines. updateTweens' copy of the running part and its start, so that a frame reads neither the
+    // part list nor anything but the tween itself; null until it looks the part up again.
     bool runningLast_ = false;
     bool runningStarted_ = false;
-    std::size_t running_ = 0;  // the first part not finished yet
     bool tweensOnly_ = false;
     // Worked out from the duration they were cached for: setDuration() may change it.
     float thresholdsFor_ = -1;
+    TweenAction* runningTween_ = nullptr;
+    double runningStart_ = 0;
     double tolerance_ = 0;
-    double doneAt_ = 0;  // the elapsed time at which the sequence is done
+    double doneAt_ = 0;        // the elapsed time at which the sequence is done
+    std::size_t running_ = 0;  // the first part not finished yet
     std::vector<Part> parts_;
 };
 
