@@ -9,22 +9,6 @@
 
 namespace engine {
 
-struct ActionManager::Entry {
-    struct Slot {
-        Action* action;               // retained
-        std::uint64_t addedInUpdate;  // serial of the update() that added it; 0 when added outside one
-        // Most running actions repeat forever: stepped through the final class, never done.
-        RepeatForever* forever;
-        // The commonest of them repeats a sequence of tweens: that sequence, stepped directly.
-        Sequence* loop;
-    };
-
-    Node* target = nullptr;  // retained while the entry exists
-    std::vector<Slot> actions;
-    std::ptrdiff_t actionIndex = 0;  // the slot update() is stepping; kept in place across removals
-    bool paused = false;
-};
-
 ActionManager::ActionManager() = default;
 
 ActionManager::~ActionManager() {
@@ -56,12 +40,14 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     RepeatForever* forever = dynamic_cast<RepeatForever*>(action);
     entry->actions.push_back(
         {action, updating_ ? updateSerial_ : 0, forever, forever ? forever->getTweenLoop() : nullptr});
+    entry->noteSoleLoop();
     action->startWithTarget(target);
 }
 
 void ActionManager::removeActionAt(Entry& entry, std::size_t index, bool stop) {
     Action* action = entry.actions[index].action;
     entry.actions.erase(entry.actions.begin() + static_cast<std::ptrdiff_t>(index));
+    entry.noteSoleLoop();
     if (&entry == current_ && static_cast<std::ptrdiff_t>(index) <= entry.actionIndex) --entry.actionIndex;
     if (action == currentAction_) currentActionRemoved_ = true;
     // Structure first, stop and release last: code they run that calls back in sees a consistent manager.
@@ -131,6 +117,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     if (!entry || entry->actions.empty()) return;
     std::vector<Entry::Slot> removed;
     removed.swap(entry->actions);
+    entry->noteSoleLoop();
     if (entry == current_) entry->actionIndex = -1;
     for (const auto& slot : removed)
         if (slot.action == currentAction_) currentActionRemoved_ = true;
@@ -189,7 +176,12 @@ void ActionManager::update(float dt) {
     // Indices, not iterators: callbacks may add entries and actions while we walk.
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry& entry = *entries_[i];
-        if (entry.paused || entry.actions.empty()) continue;
+        if (entry.paused) continue;
+        if (Sequence* loop = entry.soleLoop) {
+            if (entry.soleLoopAddedInUpdate != serial) loop->stepTweensForever(dt);
+            continue;
+        }
+        if (entry.actions.empty()) continue;
         current_ = &entry;
         for (entry.actionIndex = 0;
              entry.actionIndex < static_cast<std::ptrdiff_t>(entry.actions.size()) && !entry.paused;

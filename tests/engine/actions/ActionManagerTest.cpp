@@ -144,6 +144,34 @@ TEST_F(ActionTest, CallbackRemovingNeighbourActionsKeepsTheWalkInStep) {
     EXPECT_EQ(node_->getPositionX(), 60);
 }
 
+// A repeated sequence of tweens, alone on its node or beside other actions, added outside a frame
+// or from a callback inside one: out 60 and back in 2 s, a point a frame.
+TEST_F(ActionTest, ARepeatedTweenSequenceStepsOnceAFrameWhateverRunsBesideIt) {
+    auto loop = [] {
+        return RepeatForever::create(
+            Sequence::create(MoveBy::create(1, {60, 0}), MoveBy::create(1, {-60, 0}), nullptr));
+    };
+    node_->runAction(loop());
+    frames(1);
+    EXPECT_NEAR(node_->getPositionX(), 1, 1e-4);
+    Action* climb = node_->runAction(MoveBy::create(0.5f, {0, 30}));
+    frames(1);
+    EXPECT_NEAR(node_->getPositionX(), 2, 1e-4);
+    EXPECT_NEAR(node_->getPositionY(), 1, 1e-4);
+    node_->stopAction(climb);  // alone again
+    frames(1);
+    EXPECT_NEAR(node_->getPositionX(), 3, 1e-4);
+    EXPECT_NEAR(node_->getPositionY(), 1, 1e-4);
+
+    Node* late = addSibling();
+    node_->runAction(CallFunc::create([&] { late->runAction(loop()); }));
+    frames(1);
+    EXPECT_EQ(late->getPositionX(), 0) << "an action added during a frame first steps in the next";
+    frames(1);
+    EXPECT_NEAR(late->getPositionX(), 1, 1e-4);
+    EXPECT_NEAR(node_->getPositionX(), 5, 1e-4);
+}
+
 TEST_F(ActionTest, RemoveAllActionsReleasesEveryTarget) {
     Node* sibling = addSibling();
     AutoreleasePool::current().drain();

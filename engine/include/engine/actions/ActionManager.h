@@ -19,6 +19,8 @@ namespace engine {
 
 class Action;
 class Node;
+class RepeatForever;
+class Sequence;
 
 class ActionManager {
 public:
@@ -44,7 +46,32 @@ public:
     void update(float dt);
 
 private:
-    struct Entry;
+    struct Entry {
+        struct Slot {
+            Action* action;               // retained
+            std::uint64_t addedInUpdate;  // serial of the update() that added it; 0 when added outside one
+            // Most running actions repeat forever: stepped through the final class, never done.
+            RepeatForever* forever;
+            // The commonest of them repeats a sequence of tweens: that sequence, stepped directly.
+            Sequence* loop;
+        };
+
+        // Most targets run one action, a repeated sequence of tweens: then that sequence and when it
+        // was added, so update() reads nothing else of the entry.
+        void noteSoleLoop() {
+            const bool sole = actions.size() == 1 && actions.front().loop;
+            soleLoop = sole ? actions.front().loop : nullptr;
+            soleLoopAddedInUpdate = sole ? actions.front().addedInUpdate : 0;
+        }
+
+        // First: all that update() reads of most entries, on one cache line.
+        bool paused = false;
+        Sequence* soleLoop = nullptr;
+        std::uint64_t soleLoopAddedInUpdate = 0;
+        Node* target = nullptr;  // retained while the entry exists
+        std::vector<Slot> actions;
+        std::ptrdiff_t actionIndex = 0;  // the slot update() is stepping; kept in place across removals
+    };
     Entry* find(const Node* target) const;
     // The step of the entry's current action when it may run the game's code: the action and its
     // target are held through it, and a finished action is taken out.
