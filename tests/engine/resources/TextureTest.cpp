@@ -28,6 +28,16 @@ constexpr Color4B kBlack{0, 0, 0, 255};
 class TextureTest : public ResourceTest {
 protected:
     TextureCache& cache() { return Director::getInstance()->textureCache(); }
+    // A 30 x 20 picture with its header and end chunk intact and its image data scrambled.
+    void writeScrambledPng(const std::string& name) {
+        assets_.writePng(name, 30, 20);
+        std::vector<std::uint8_t> bytes = assets_.readBytes(name);
+        const std::string_view chunk = "IDAT";
+        const auto idat = std::search(bytes.begin(), bytes.end(), chunk.begin(), chunk.end());
+        ASSERT_NE(idat, bytes.end());
+        std::fill(idat + 4, idat + 12, std::uint8_t{0x5a});
+        assets_.writeBytes(name, bytes);
+    }
 };
 
 TEST_F(TextureTest, SizeComesFromTheHeaderAndPixelsDecodeOnFirstUse) {
@@ -96,13 +106,7 @@ TEST_F(TextureTest, AFilePictureDecodesStraightIntoTheRowsItIsGiven) {
 }
 
 TEST_F(TextureTest, APictureThatWillNotDecodeInPlaceStillDrawsTheStandInWithOneLogLine) {
-    assets_.writePng("scrambled.png", 30, 20);
-    std::vector<std::uint8_t> bytes = assets_.readBytes("scrambled.png");
-    const std::string_view chunk = "IDAT";
-    const auto idat = std::search(bytes.begin(), bytes.end(), chunk.begin(), chunk.end());
-    ASSERT_NE(idat, bytes.end());
-    std::fill(idat + 4, idat + 12, std::uint8_t{0x5a});
-    assets_.writeBytes("scrambled.png", bytes);
+    writeScrambledPng("scrambled.png");
     Texture2D* texture = cache().addImage("scrambled.png");
     std::vector<std::uint8_t> rows(30 * 20 * 4);
     EXPECT_FALSE(texture->decodeInto([&](int, int, std::size_t& pitch) {
@@ -133,13 +137,7 @@ TEST_F(TextureTest, APictureThatWillNotDecodeInPlaceStillDrawsTheStandInWithOneL
 
 TEST_F(TextureTest, DamagedPictureDataIsOnlyNoticedWhenDecoded) {
     // Intact header and end chunk, scrambled image data: creation cannot tell, decoding can.
-    assets_.writePng("scrambled.png", 30, 20);
-    std::vector<std::uint8_t> bytes = assets_.readBytes("scrambled.png");
-    const std::string_view chunk = "IDAT";
-    const auto idat = std::search(bytes.begin(), bytes.end(), chunk.begin(), chunk.end());
-    ASSERT_NE(idat, bytes.end());
-    std::fill(idat + 4, idat + 12, std::uint8_t{0x5a});
-    assets_.writeBytes("scrambled.png", bytes);
+    writeScrambledPng("scrambled.png");
 
     Texture2D* texture = cache().addImage("scrambled.png");
     EXPECT_EQ(texture->getContentSize(), Size(30, 20));
