@@ -283,9 +283,7 @@ void ParticleSystem::fillQuads(std::size_t count, float opacity, Place place) {
         const Particle& p = particles[i];
         AffineTransform placed = place(p);
         if (p.rotation != 0) placed = placed.concat(AffineTransform::rotation(p.rotation));
-        const Color4B color{unitToByte(p.color.r), unitToByte(p.color.g), unitToByte(p.color.b),
-                            unitToByte(p.color.a * opacity)};
-        quads[i] = ParticleQuad{placed, p.size, color};
+        quads[i] = ParticleQuad{placed, p.size, unitsToBytes(p.color, opacity)};
     }
 }
 
