@@ -185,21 +185,21 @@ void ParticleSystem::addParticle(Vec2 emitterPos) {
 
 template <class Move>
 std::size_t ParticleSystem::ageAndMove(Particle* particles, std::size_t count, float dt, Move move) {
-    for (std::size_t i = 0; i < count;) {
-        Particle& p = particles[i];
-        p.timeToLive -= dt;
-        if (p.timeToLive > 0) {
-            move(p);
-            p.color = Color4F{p.color.r + p.deltaColor.r * dt, p.color.g + p.deltaColor.g * dt,
-                              p.color.b + p.deltaColor.b * dt, p.color.a + p.deltaColor.a * dt};
-            p.size = std::max(0.0f, p.size + p.deltaSize * dt);
-            p.rotation += p.deltaRotation * dt;
-            ++i;
+    Particle* end = particles + count;
+    for (Particle* p = particles; p != end;) {
+        p->timeToLive -= dt;
+        if (p->timeToLive > 0) {
+            move(*p);
+            p->color = Color4F{p->color.r + p->deltaColor.r * dt, p->color.g + p->deltaColor.g * dt,
+                               p->color.b + p->deltaColor.b * dt, p->color.a + p->deltaColor.a * dt};
+            p->size = std::max(0.0f, p->size + p->deltaSize * dt);
+            p->rotation += p->deltaRotation * dt;
+            ++p;
         } else {
-            p = particles[--count];
+            *p = *--end;
         }
     }
-    return count;
+    return static_cast<std::size_t>(end - particles);
 }
 
 void ParticleSystem::update(float dt) {
@@ -246,9 +246,10 @@ void ParticleSystem::update(float dt) {
             p.pos = p.pos + g.dir * dt;
         });
     } else {
-        count_ = ageAndMove(particles, count_, dt, [dt, gravity](Particle& p) {
+        const Vec2 pull = gravity * dt;
+        count_ = ageAndMove(particles, count_, dt, [dt, pull](Particle& p) {
             GravityMotion& g = p.gravity;
-            g.dir = g.dir + gravity * dt;
+            g.dir = g.dir + pull;
             p.pos = p.pos + g.dir * dt;
         });
     }
