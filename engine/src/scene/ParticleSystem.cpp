@@ -88,11 +88,14 @@ void ParticleSystem::setTotalParticles(unsigned n) {
     particles_.assign(n, Particle{});
     quads_.assign(n, ParticleQuad{});
     count_ = 0;
+    turning_ = false;
     config_.maxParticles = n;
 }
 
 void ParticleSystem::setConfig(const ParticleConfig& config) {
     const unsigned total = config_.maxParticles;
+    // Live particles of the other mode hold the other motion.
+    if (config.mode != config_.mode) turning_ = true;
     config_ = config;
     config_.maxParticles = total;
 }
@@ -102,6 +105,7 @@ void ParticleSystem::resetSystem() {
     elapsed_ = 0;
     emitCounter_ = 0;
     count_ = 0;
+    turning_ = false;
 }
 
 void ParticleSystem::stopSystem() {
@@ -161,44 +165,41 @@ void ParticleSystem::addParticle(Vec2 emitterPos) {
     const float angle = (c.angle + c.angleVariance * randomMinus1To1()) * kRadiansPerDegree;
     if (c.mode == EmitterMode::Gravity) {
         const float speed = c.speed + c.speedVariance * randomMinus1To1();
-        p.dir = Vec2(std::cos(angle), std::sin(angle)) * speed;
-        p.radialAccel = c.radialAcceleration + c.radialAccelerationVariance * randomMinus1To1();
-        p.tangentialAccel = c.tangentialAcceleration + c.tangentialAccelerationVariance * randomMinus1To1();
+        GravityMotion& g = p.gravity;
+        g.dir = Vec2(std::cos(angle), std::sin(angle)) * speed;
+        g.radialAccel = c.radialAcceleration + c.radialAccelerationVariance * randomMinus1To1();
+        g.tangentialAccel = c.tangentialAcceleration + c.tangentialAccelerationVariance * randomMinus1To1();
+        if (g.radialAccel != 0 || g.tangentialAccel != 0) turning_ = true;
     } else {
+        CircleMotion& m = p.circle;
         const float startRadius = c.maxRadius + c.maxRadiusVariance * randomMinus1To1();
         const float endRadius = c.minRadius + c.minRadiusVariance * randomMinus1To1();
-        p.radius = startRadius;
-        p.deltaRadius = life > 0 ? (endRadius - startRadius) / life : 0;
-        p.angle = angle;
-        p.degreesPerSecond =
+        m.radius = startRadius;
+        m.deltaRadius = life > 0 ? (endRadius - startRadius) / life : 0;
+        m.angle = angle;
+        m.degreesPerSecond =
             (c.rotatePerSecond + c.rotatePerSecondVariance * randomMinus1To1()) * kRadiansPerDegree;
-        p.pos = Vec2(-std::cos(p.angle) * p.radius, -std::sin(p.angle) * p.radius);
+        p.pos = Vec2(-std::cos(m.angle) * m.radius, -std::sin(m.angle) * m.radius);
     }
 }
 
-void ParticleSystem::advance(Particle& p, float dt, EmitterMode mode, Vec2 gravity) {
-    if (mode == EmitterMode::Gravity) {
-        Vec2 acceleration = gravity;
-        // Most emitters have neither term; their particles skip the square root.
-        if (p.radialAccel != 0 || p.tangentialAccel != 0) {
-            Vec2 radial;
-            const float distance = p.pos.length();
-            if (distance > 0) radial = p.pos * (1.0f / distance);
-            const Vec2 tangential = Vec2(-radial.y, radial.x) * p.tangentialAccel;
-            acceleration = radial * p.radialAccel + tangential + gravity;
+template <class Move>
+std::size_t ParticleSystem::ageAndMove(Particle* particles, std::size_t count, float dt, Move move) {
+    Particle* end = particles + count;
+    for (Particle* p = particles; p != end;) {
+        p->timeToLive -= dt;
+        if (p->timeToLive > 0) {
+            move(*p);
+            p->color = Color4F{p->color.r + p->deltaColor.r * dt, p->color.g + p->deltaColor.g * dt,
+                               p->color.b + p->deltaColor.b * dt, p->color.a + p->deltaColor.a * dt};
+            p->size = std::max(0.0f, p->size + p->deltaSize * dt);
+            p->rotation += p->deltaRotation * dt;
+            ++p;
+        } else {
+            *p = *--end;
         }
-        p.dir = p.dir + acceleration * dt;
-        p.pos = p.pos + p.dir * dt;
-    } else {
-        // Radius mode: the particle circles the emission point as the radius moves to its end value.
-        p.angle += p.degreesPerSecond * dt;
-        p.radius += p.deltaRadius * dt;
-        p.pos = Vec2(-std::cos(p.angle) * p.radius, -std::sin(p.angle) * p.radius);
     }
-    p.color = Color4F{p.color.r + p.deltaColor.r * dt, p.color.g + p.deltaColor.g * dt,
-                      p.color.b + p.deltaColor.b * dt, p.color.a + p.deltaColor.a * dt};
-    p.size = std::max(0.0f, p.size + p.deltaSize * dt);
-    p.rotation += p.deltaRotation * dt;
+    return static_cast<std::size_t>(end - particles);
 }
 
 void ParticleSystem::update(float dt) {
@@ -218,22 +219,41 @@ void ParticleSystem::update(float dt) {
     }
 
     // Locals: every particle written below might alias this node's fields, which would have them
-    // read again for every particle.
-    const EmitterMode mode = config_.mode;
+    // read again for every particle. One loop for each kind of motion keeps its tests out of them.
     const Vec2 gravity = config_.gravity;
     Particle* particles = particles_.data();
-    std::size_t count = count_;
-    for (std::size_t i = 0; i < count;) {
-        Particle& p = particles[i];
-        p.timeToLive -= dt;
-        if (p.timeToLive > 0) {
-            advance(p, dt, mode, gravity);
-            ++i;
-        } else {
-            p = particles[--count];
-        }
+    if (config_.mode == EmitterMode::Radius) {
+        // The particle circles the emission point as the radius moves to its end value.
+        count_ = ageAndMove(particles, count_, dt, [dt](Particle& p) {
+            CircleMotion& m = p.circle;
+            m.angle += m.degreesPerSecond * dt;
+            m.radius += m.deltaRadius * dt;
+            p.pos = Vec2(-std::cos(m.angle) * m.radius, -std::sin(m.angle) * m.radius);
+        });
+    } else if (turning_) {
+        count_ = ageAndMove(particles, count_, dt, [dt, gravity](Particle& p) {
+            GravityMotion& g = p.gravity;
+            Vec2 acceleration = gravity;
+            // Most particles have neither term; they skip the square root.
+            if (g.radialAccel != 0 || g.tangentialAccel != 0) {
+                Vec2 radial;
+                const float distance = p.pos.length();
+                if (distance > 0) radial = p.pos * (1.0f / distance);
+                const Vec2 tangential = Vec2(-radial.y, radial.x) * g.tangentialAccel;
+                acceleration = radial * g.radialAccel + tangential + gravity;
+            }
+            g.dir = g.dir + acceleration * dt;
+            p.pos = p.pos + g.dir * dt;
+        });
+    } else {
+        const Vec2 pull = gravity * dt;
+        count_ = ageAndMove(particles, count_, dt, [dt, pull](Particle& p) {
+            GravityMotion& g = p.gravity;
+            g.dir = g.dir + pull;
+            p.pos = p.pos + g.dir * dt;
+        });
     }
-    count_ = count;
+    if (count_ == 0) turning_ = false;
 
     if (!active_ && count_ == 0 && autoRemoveOnFinish_ && getParent()) {
         // Survive until the end of the frame: the scheduler is still calling us.
@@ -256,38 +276,47 @@ Vec2 ParticleSystem::particlePosition(std::size_t i) const {
     return p.pos;
 }
 
+template <class Place>
+void ParticleSystem::fillQuads(std::size_t count, float opacity, Place place) {
+    const Particle* particles = particles_.data();
+    ParticleQuad* quads = quads_.data();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Particle& p = particles[i];
+        AffineTransform placed = place(p);
+        if (p.rotation != 0) placed = placed.concat(AffineTransform::rotation(p.rotation));
+        quads[i] = ParticleQuad{placed, p.size, unitsToBytes(p.color, opacity)};
+    }
+}
+
 void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld, float opacity) {
     if (count_ == 0) return;
     // Copies: every quad written below might alias the caller's transform or this node's arrays,
     // which would have each of them read again for every particle.
     const AffineTransform world = nodeToWorld;
-    // Free and relative particles stay at their emission point as the emitter moves away: the
-    // emission point goes to the world through `emitted` (for free particles it was recorded in
-    // world space already), the particle's own offset through the node's linear part.
-    AffineTransform emitted;
-    if (config_.positionType == ParticlePositionType::Relative)
-        emitted = world.concat(parentToNodeTransform());
-    const bool grouped = config_.positionType == ParticlePositionType::Grouped;
-    const Vec2 origin(world.tx, world.ty);
-    const Particle* particles = particles_.data();
-    ParticleQuad* quads = quads_.data();
     const std::size_t count = count_;
-
-    for (std::size_t i = 0; i < count; ++i) {
-        const Particle& p = particles[i];
-        Vec2 at = world.apply(p.pos);
-        if (!grouped) at = at + emitted.apply(p.startPos) - origin;
-        AffineTransform placed{world.a, world.b, world.c, world.d, at.x, at.y};
-        if (p.rotation != 0) placed = placed.concat(AffineTransform::rotation(p.rotation));
-        const Color4B color{unitToByte(p.color.r), unitToByte(p.color.g), unitToByte(p.color.b),
-                            unitToByte(p.color.a * opacity)};
-        quads[i] = ParticleQuad{placed, p.size, color};
+    if (config_.positionType == ParticlePositionType::Grouped) {
+        fillQuads(count, opacity, [world](const Particle& p) {
+            const Vec2 at = world.apply(p.pos);
+            return AffineTransform{world.a, world.b, world.c, world.d, at.x, at.y};
+        });
+    } else {
+        // Free and relative particles stay at their emission point as the emitter moves away: the
+        // emission point goes to the world through `emitted` (for free particles it was recorded in
+        // world space already), the particle's own offset through the node's linear part.
+        AffineTransform emitted;
+        if (config_.positionType == ParticlePositionType::Relative)
+            emitted = world.concat(parentToNodeTransform());
+        const Vec2 origin(world.tx, world.ty);
+        fillQuads(count, opacity, [world, emitted, origin](const Particle& p) {
+            const Vec2 at = world.apply(p.pos) + emitted.apply(p.startPos) - origin;
+            return AffineTransform{world.a, world.b, world.c, world.d, at.x, at.y};
+        });
     }
     ParticleMesh mesh;
     mesh.texture = texture_.get();
     if (texture_) mesh.texturePixels = Rect(Vec2(), texture_->getContentSize());
     mesh.blend = config_.blend;
-    mesh.quads = std::span<const ParticleQuad>(quads, count);
+    mesh.quads = std::span<const ParticleQuad>(quads_.data(), count);
     renderer.drawParticles(mesh);
 }
 

@@ -273,6 +273,37 @@ TEST_F(ParticleSystemTest, ARunningSystemDoesNotAllocate) {
 #endif
 }
 
+TEST_F(ParticleSystemTest, RadialAccelerationPushesOnlyTheParticlesEmittedWithIt) {
+    // Thrown along +x at 10 points/s, no gravity; two particles, half a second apart.
+    ParticleSystem* system = ParticleSystem::createWithTotalParticles(2);
+    ParticleConfig config = system->config();
+    config.lifespan = 10;
+    config.emissionRate = 2;
+    config.angle = 0;
+    config.speed = 10;
+    system->setConfig(config);
+    runUntilEmitted(system);
+    // The second particle is pushed away from its emission point at 100 points/s^2.
+    config.radialAcceleration = 100;
+    system->setConfig(config);
+    int framesBetween = 0;
+    while (system->getParticleCount() < 2 && framesBetween < 120) {
+        system->update(kDt);
+        ++framesBetween;
+    }
+    ASSERT_EQ(system->getParticleCount(), 2u);
+    run(system, 30);
+
+    // The first keeps its straight throw: x = 10 t.
+    const float firstAge = static_cast<float>(31 + framesBetween) * kDt;
+    EXPECT_NEAR(system->particlePosition(0).x, 10 * firstAge, 1e-3f);
+    EXPECT_NEAR(system->particlePosition(0).y, 0, 1e-6f);
+    // The second: x = 10 t + 50 t^2, within a step's error.
+    const float secondAge = 31 * kDt;
+    EXPECT_NEAR(system->particlePosition(1).x, 10 * secondAge + 50 * secondAge * secondAge, 0.6f);
+    EXPECT_NEAR(system->particlePosition(1).y, 0, 1e-6f);
+}
+
 TEST_F(ParticleSystemTest, CodeBuiltSystemFillsUpToItsTotal) {
     ParticleSystem* system = ParticleSystem::createWithTotalParticles(50);
     ASSERT_NE(system, nullptr);

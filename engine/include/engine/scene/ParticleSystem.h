@@ -74,25 +74,40 @@ private:
     template <class T, class... Args>
     friend T* createAutoreleased(Args&&... args);
 
+    // What a particle moves by: the emitter mode decides which of the two it holds.
+    struct GravityMotion {
+        Vec2 dir;
+        float radialAccel, tangentialAccel;
+    };
+    struct CircleMotion {
+        float angle, degreesPerSecond, radius, deltaRadius;
+    };
+    // Draw reads only the first five fields, which lie together; the two motions share storage.
     struct Particle {
         Vec2 pos;       // relative to the emission point
         Vec2 startPos;  // emission point: world (free), parent (relative) or unused (grouped)
-        Color4F color, deltaColor;
-        float size = 0, deltaSize = 0;
-        float rotation = 0, deltaRotation = 0;
+        Color4F color;
+        float size = 0;
+        float rotation = 0;
         float timeToLive = 0;
-        // Gravity mode.
-        Vec2 dir;
-        float radialAccel = 0, tangentialAccel = 0;
-        // Radius mode.
-        float angle = 0, degreesPerSecond = 0, radius = 0, deltaRadius = 0;
+        float deltaSize = 0, deltaRotation = 0;
+        Color4F deltaColor;
+        union {
+            GravityMotion gravity{};
+            CircleMotion circle;
+        };
     };
 
     void seedRandom();
     float randomMinus1To1();
     Vec2 emitterPosition() const;
     void addParticle(Vec2 emitterPos);
-    static void advance(Particle& p, float dt, EmitterMode mode, Vec2 gravity);
+    // Ages every live particle by dt, moving the survivors with `move` and replacing the dead by the
+    // last; returns the new count.
+    template <class Move>
+    static std::size_t ageAndMove(Particle* particles, std::size_t count, float dt, Move move);
+    template <class Place>
+    void fillQuads(std::size_t count, float opacity, Place place);
 
     ParticleConfig config_;
     std::string file_;
@@ -102,6 +117,9 @@ private:
     std::size_t count_ = 0;
     bool active_ = false;
     bool autoRemoveOnFinish_ = false;
+    // Some live particle may have a radial or tangential term; without one, gravity particles skip
+    // the test for it.
+    bool turning_ = false;
     float elapsed_ = 0;
     float emitCounter_ = 0;
     std::uint64_t randomState_ = 0;
