@@ -94,8 +94,17 @@ void ParticleSystem::setTotalParticles(unsigned n) {
 
 void ParticleSystem::setConfig(const ParticleConfig& config) {
     const unsigned total = config_.maxParticles;
-    // Live particles of the other mode hold the other motion.
-    if (config.mode != config_.mode) turning_ = true;
+    if (config.mode != config_.mode) {
+        // Live particles hold the motion of the mode they were emitted in: in the other one they
+        // start from rest, as the fields of a motion a particle was never given always were.
+        for (std::size_t i = 0; i < count_; ++i) {
+            if (config.mode == EmitterMode::Gravity)
+                particles_[i].gravity = GravityMotion{};
+            else
+                particles_[i].circle = CircleMotion{};
+        }
+        turning_ = true;
+    }
     config_ = config;
     config_.maxParticles = total;
 }
