@@ -78,7 +78,12 @@ private:
     // Where the (possibly trimmed) rectangle sits inside the content size, flips applied.
     Rect localRect() const;
 
+    // Right after the node's own hot fields: a draw touches these and nothing below.
     RefPtr<Texture2D> texture_;
+    bool quadReady_ = false;
+    // What a draw hands over besides its transform and colour, kept until the picture changes.
+    TexturedQuad quad_;
+
     Rect rect_;
     bool rectRotated_ = false;
     Vec2 offset_;
@@ -87,9 +92,6 @@ private:
     bool flipY_ = false;
     BlendFunc blend_ = BlendFunc::alphaNonPremultiplied();
     std::string imageName_;
-    // What a draw hands over besides its transform and colour, kept until the picture changes.
-    TexturedQuad quad_;
-    bool quadReady_ = false;
 };
 
 }  // namespace engine
