@@ -303,18 +303,34 @@ inline void Node::refreshTransform() const {
         c = r.c * scaleY_;
         d = r.d * scaleY_;
     }
-    transform_ = {a, b, c, d, a * -ap.x + c * -ap.y + x, b * -ap.x + d * -ap.y + y};
-    transformDirty_ = false;
+    // Kept apart from the position, so a move alone adds them up again: the same sums in the same order.
+    anchorShift_ = {a * -ap.x + c * -ap.y, b * -ap.x + d * -ap.y};
+    transform_ = {a, b, c, d, anchorShift_.x + x, anchorShift_.y + y};
+    transformDirty_ = 0;
 }
 
-AffineTransform Node::updateTransform() const {
-    refreshTransform();
-    return transform_;
+inline void Node::refreshTranslation() const {
+    float x = position_.x, y = position_.y;
+    if (ignoreAnchorForPosition_) {
+        const Vec2 ap = getAnchorPointInPoints();
+        x += ap.x;
+        y += ap.y;
+    }
+    transform_.tx = anchorShift_.x + x;
+    transform_.ty = anchorShift_.y + y;
+    transformDirty_ = 0;
 }
 
 inline const AffineTransform& Node::currentTransform() const {
-    if (transformDirty_) refreshTransform();
+    if (transformDirty_ & kReshaped)
+        refreshTransform();
+    else if (transformDirty_ & kMoved)
+        refreshTranslation();
     return transform_;
+}
+
+AffineTransform Node::updateTransform() const {
+    return currentTransform();
 }
 
 AffineTransform Node::nodeToWorldTransform() const {

@@ -33,7 +33,7 @@ public:
     // Not virtual, nor opacity's: actions set them on every node they move, every frame.
     void setPosition(Vec2 p) {
         position_ = p;
-        invalidateTransform();
+        transformDirty_ |= kMoved;
     }
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     Vec2 getPosition() const { return position_; }
@@ -164,7 +164,9 @@ public:
     void resumeSchedulerAndActions();
 
     // --- transforms
-    AffineTransform nodeToParentTransform() const { return transformDirty_ ? updateTransform() : transform_; }
+    AffineTransform nodeToParentTransform() const {
+        return transformDirty_ != 0 ? updateTransform() : transform_;
+    }
     AffineTransform parentToNodeTransform() const { return nodeToParentTransform().inverted(); }
     AffineTransform nodeToWorldTransform() const;
     AffineTransform worldToNodeTransform() const { return nodeToWorldTransform().inverted(); }
@@ -192,7 +194,7 @@ protected:
     ~Node() override;
     template <class T, class... Args>
     friend T* createAutoreleased(Args&&... args);
-    void invalidateTransform() { transformDirty_ = true; }
+    void invalidateTransform() { transformDirty_ |= kReshaped; }
     void drawsItsOwnTree() { overridesVisit_ = true; }
     // For subclasses that hold members keyed by a selector.
     static std::string keyFor(SEL_SCHEDULE selector);
@@ -205,6 +207,7 @@ private:
     void sortChildrenNow() const;
     AffineTransform updateTransform() const;
     void refreshTransform() const;
+    void refreshTranslation() const;
     const AffineTransform& currentTransform() const;
     void walk(Renderer& renderer, const AffineTransform& parentToWorld, float parentOpacity);
     void visitChild(Renderer& renderer, const AffineTransform& parentToWorld, float parentOpacity);
@@ -215,7 +218,9 @@ private:
     bool visible_ = true;
     bool overridesVisit_ = false;
     bool cascadeOpacity_ = false;
-    mutable bool transformDirty_ = true;
+    // What changed since the transform was worked out: a move alone only shifts it.
+    static constexpr std::uint8_t kMoved = 1, kReshaped = 2;
+    mutable std::uint8_t transformDirty_ = kReshaped;
     std::uint8_t opacity_ = 255;
     Color3B color_;
     int zOrder_ = 0;
@@ -229,6 +234,8 @@ private:
     bool running_ = false;
     mutable std::vector<Node*> children_;
     mutable AffineTransform transform_;
+    // The transform's translation less the position: where the anchor puts the content.
+    mutable Vec2 anchorShift_;
 
     Node* parent_ = nullptr;
     int tag_ = kInvalidTag;

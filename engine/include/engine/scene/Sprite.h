@@ -77,6 +77,9 @@ private:
     void show(Texture2D* texture, const Rect& pixels, bool rotated, Vec2 offset, Size originalSize);
     // Where the (possibly trimmed) rectangle sits inside the content size, flips applied.
     Rect localRect() const;
+    // Out of line: kept off the path of every draw, which only refreshes transform and colour.
+    [[gnu::noinline]] void prepareQuadAndDraw(Renderer& renderer, const AffineTransform& nodeToWorld,
+                                              float opacity);
 
     // Right after the node's own hot fields: a draw touches these and nothing below.
     RefPtr<Texture2D> texture_;
