@@ -201,6 +201,24 @@ TEST_F(NodeTest, TransformsScaleAndRotateAboutTheAnchor) {
     expectNear(n->convertToNodeSpace(Vec2(200, 250)), Vec2(100, 25));
 }
 
+TEST_F(NodeTest, MovesBetweenOtherChangesKeepTheAnchorAndTheScale) {
+    Node* n = sized(100, 50);
+    n->setAnchorPoint(Vec2(0.5f, 0.5f));
+    n->setScale(2);
+    n->setPosition(200, 300);
+    EXPECT_EQ(n->nodeToParentTransform(), (AffineTransform{2, 0, 0, 2, 100, 250}));
+    n->setPosition(210, 310);
+    EXPECT_EQ(n->nodeToParentTransform(), (AffineTransform{2, 0, 0, 2, 110, 260}));
+    // The position names the corner: the centre lands at (260, 335).
+    n->setIgnoreAnchorPointForPosition(true);
+    EXPECT_EQ(n->nodeToParentTransform(), (AffineTransform{2, 0, 0, 2, 160, 285}));
+    n->setPosition(0, 0);
+    EXPECT_EQ(n->nodeToParentTransform(), (AffineTransform{2, 0, 0, 2, -50, -25}));
+    n->setPosition(10, 10);
+    n->setScale(1);
+    EXPECT_EQ(n->nodeToParentTransform(), (AffineTransform{1, 0, 0, 1, 10, 10}));
+}
+
 TEST_F(NodeTest, BoundingBoxIsTheParentSpaceBoxOfTheContent) {
     Node* n = sized(100, 50);
     n->setAnchorPoint(Vec2(0.5f, 0.5f));
