@@ -285,7 +285,8 @@ void Node::resumeSchedulerAndActions() {
 
 // --- transforms
 
-AffineTransform Node::updateTransform() const {
+// Inline: the walk refreshes the transform of every node that moved, every frame.
+inline void Node::refreshTransform() const {
     const Vec2 ap = getAnchorPointInPoints();
     float x = position_.x, y = position_.y;
     if (ignoreAnchorForPosition_) {
@@ -302,9 +303,34 @@ AffineTransform Node::updateTransform() const {
         c = r.c * scaleY_;
         d = r.d * scaleY_;
     }
-    transform_ = {a, b, c, d, a * -ap.x + c * -ap.y + x, b * -ap.x + d * -ap.y + y};
-    transformDirty_ = false;
+    // Kept apart from the position, so a move alone adds them up again: the same sums in the same order.
+    anchorShift_ = {a * -ap.x + c * -ap.y, b * -ap.x + d * -ap.y};
+    transform_ = {a, b, c, d, anchorShift_.x + x, anchorShift_.y + y};
+    transformDirty_ = 0;
+}
+
+inline void Node::refreshTranslation() const {
+    float x = position_.x, y = position_.y;
+    if (ignoreAnchorForPosition_) {
+        const Vec2 ap = getAnchorPointInPoints();
+        x += ap.x;
+        y += ap.y;
+    }
+    transform_.tx = anchorShift_.x + x;
+    transform_.ty = anchorShift_.y + y;
+    transformDirty_ = 0;
+}
+
+inline const AffineTransform& Node::currentTransform() const {
+    if (transformDirty_ & kReshaped)
+        refreshTransform();
+    else if (transformDirty_ & kMoved)
+        refreshTranslation();
     return transform_;
+}
+
+AffineTransform Node::updateTransform() const {
+    return currentTransform();
 }
 
 AffineTransform Node::nodeToWorldTransform() const {
@@ -320,21 +346,61 @@ Rect Node::boundingBox() const {
 // --- drawing
 
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld, float parentOpacity) {
+    walk(renderer, parentToWorld, parentOpacity);
+}
+
+// Most nodes are leaves: no order to settle and no child loops to walk.
+inline void Node::drawLeaf(Renderer& renderer, const AffineTransform& parentToWorld, float parentOpacity) {
     if (!visible_) return;
-    const AffineTransform world = parentToWorld.concat(nodeToParentTransform());
+    const AffineTransform world = parentToWorld.concat(currentTransform());
     const float opacity = parentOpacity * (static_cast<float>(opacity_) * (1.0f / 255.0f));
-    // Most nodes are leaves: no order to settle and no child loops to walk.
+    draw(renderer, world, opacity);
+}
+
+inline void Node::visitChild(Renderer& renderer, const AffineTransform& parentToWorld, float parentOpacity) {
+    if (overridesVisit_)
+        visit(renderer, parentToWorld, parentOpacity);
+    else if (children_.empty())
+        drawLeaf(renderer, parentToWorld, parentOpacity);
+    else
+        walk(renderer, parentToWorld, parentOpacity);
+}
+
+namespace {
+// How many children ahead the walk asks for a child's fields: at large loads the scene does not stay
+// in cache between frames, and waiting for each node in turn costs more than its arithmetic.
+constexpr std::size_t kPrefetchAhead = 4;
+// A sprite's fields up to its quad, at any alignment.
+constexpr std::size_t kPrefetchBytes = 256;
+
+void prefetchChild(const std::vector<Node*>& children, std::size_t i) {
+    if (i + kPrefetchAhead >= children.size()) return;
+    const char* node = reinterpret_cast<const char*>(children[i + kPrefetchAhead]);
+    for (std::size_t offset = 0; offset < kPrefetchBytes; offset += 64) __builtin_prefetch(node + offset);
+}
+}  // namespace
+
+void Node::walk(Renderer& renderer, const AffineTransform& parentToWorld, float parentOpacity) {
     if (children_.empty()) {
-        draw(renderer, world, opacity);
+        drawLeaf(renderer, parentToWorld, parentOpacity);
         return;
     }
+    if (!visible_) return;
+    const AffineTransform world = parentToWorld.concat(currentTransform());
+    const float opacity = parentOpacity * (static_cast<float>(opacity_) * (1.0f / 255.0f));
     const float childOpacity = cascadeOpacity_ ? opacity : parentOpacity;
     sortChildren();
+    // By index, reading the list afresh each time: a draw may add children.
     std::size_t i = 0;
-    for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i)
-        children_[i]->visit(renderer, world, childOpacity);
+    for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) {
+        prefetchChild(children_, i);
+        children_[i]->visitChild(renderer, world, childOpacity);
+    }
     draw(renderer, world, opacity);
-    for (; i < children_.size(); ++i) children_[i]->visit(renderer, world, childOpacity);
+    for (; i < children_.size(); ++i) {
+        prefetchChild(children_, i);
+        children_[i]->visitChild(renderer, world, childOpacity);
+    }
 }
 
 void Node::draw(Renderer&, const AffineTransform&, float) {}

@@ -110,7 +110,9 @@ void GridMesh::buildMesh(float pixelScale, float textureHeight, std::vector<Mesh
 
 // --- NodeGrid
 
-NodeGrid::NodeGrid() = default;
+NodeGrid::NodeGrid() {
+    drawsItsOwnTree();
+}
 NodeGrid::~NodeGrid() = default;
 
 NodeGrid* NodeGrid::create() {

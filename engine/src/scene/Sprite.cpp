@@ -138,23 +138,32 @@ Rect Sprite::localRect() const {
     return Rect(x, y, size.width, size.height);
 }
 
+void Sprite::prepareQuadAndDraw(Renderer& renderer, const AffineTransform& nodeToWorld, float opacity) {
+    quad_.texture = texture_.get();
+    // The renderer wants the region as it lies in the texture: a turned frame is stored h x w.
+    quad_.texturePixels =
+        rectRotated_ ? Rect(rect_.origin, Size(rect_.size.height, rect_.size.width)) : rect_;
+    quad_.textureRotated = rectRotated_;
+    quad_.flipX = flipX_;
+    quad_.flipY = flipY_;
+    quad_.local = localRect();
+    quad_.blend = blend_;
+    quadReady_ = true;
+    Sprite::draw(renderer, nodeToWorld, opacity);
+}
+
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld, float opacity) {
     if (!texture_) return;
     if (!quadReady_) {
-        quad_.texture = texture_.get();
-        // The renderer wants the region as it lies in the texture: a turned frame is stored h x w.
-        quad_.texturePixels =
-            rectRotated_ ? Rect(rect_.origin, Size(rect_.size.height, rect_.size.width)) : rect_;
-        quad_.textureRotated = rectRotated_;
-        quad_.flipX = flipX_;
-        quad_.flipY = flipY_;
-        quad_.local = localRect();
-        quad_.blend = blend_;
-        quadReady_ = true;
+        prepareQuadAndDraw(renderer, nodeToWorld, opacity);
+        return;
     }
     quad_.nodeToWorld = nodeToWorld;
     const Color3B c = getColor();
-    quad_.color = Color4B{c.r, c.g, c.b, unitToByte(opacity)};
+    quad_.color.r = c.r;
+    quad_.color.g = c.g;
+    quad_.color.b = c.b;
+    quad_.color.a = unitToByte(opacity);
     renderer.drawQuad(quad_);
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -70,6 +71,122 @@ TEST_F(NodeTest, DrawOrderFollowsChildOrderWithNegativeZBeneathTheParent) {
     EXPECT_EQ(order, (std::vector<std::string>{"below", "root", "above"}));
 }
 
+// Records each draw: its name, the world transform and the opacity it was given.
+struct DrawLog {
+    struct Entry {
+        std::string name;
+        AffineTransform world;
+        float opacity;
+    };
+    std::vector<Entry> entries;
+    std::vector<std::string> names() const {
+        std::vector<std::string> out;
+        for (const Entry& e : entries) out.push_back(e.name);
+        return out;
+    }
+    const Entry& operator[](const std::string& name) const {
+        for (const Entry& e : entries)
+            if (e.name == name) return e;
+        ADD_FAILURE() << name << " was not drawn";
+        return entries.front();
+    }
+};
+
+struct Drawn : Node {
+    DrawLog* log = nullptr;
+    std::string name;
+    void draw(Renderer&, const AffineTransform& world, float opacity) override {
+        log->entries.push_back({name, world, opacity});
+    }
+    static Drawn* make(DrawLog& log, const char* name) {
+        auto* n = new Drawn();
+        n->autorelease();
+        n->log = &log;
+        n->name = name;
+        return n;
+    }
+};
+
+TEST_F(NodeTest, DrawGetsTheComposedTransformAndTheOpacityPassedDown) {
+    DrawLog log;
+    Drawn* root = Drawn::make(log, "root");
+    root->setPosition(10, 20);
+    root->setScale(2);
+    root->setOpacity(102);  // 0.4
+    root->setCascadeOpacityEnabled(true);
+    Drawn* middle = Drawn::make(log, "middle");
+    middle->setPosition(5, 5);
+    middle->setOpacity(51);  // 0.2, not passed on
+    Drawn* leaf = Drawn::make(log, "leaf");
+    leaf->setPosition(1, 1);
+    root->addChild(middle);
+    middle->addChild(leaf);
+    CountingRenderer renderer;
+    root->visit(renderer, AffineTransform::identity(), 1);
+    ASSERT_EQ(log.names(), (std::vector<std::string>{"root", "middle", "leaf"}));
+    EXPECT_EQ(log["root"].world, (AffineTransform{2, 0, 0, 2, 10, 20}));
+    EXPECT_EQ(log["middle"].world, (AffineTransform{2, 0, 0, 2, 20, 30}));
+    EXPECT_EQ(log["leaf"].world, (AffineTransform{2, 0, 0, 2, 22, 32}));
+    EXPECT_FLOAT_EQ(log["root"].opacity, 0.4f);
+    EXPECT_FLOAT_EQ(log["middle"].opacity, 0.08f);
+    EXPECT_FLOAT_EQ(log["leaf"].opacity, 0.4f);
+
+    // A node moved between frames is drawn where it now is; its parents keep their places.
+    leaf->setPosition(3, 3);
+    middle->setScale(0.5f);
+    log.entries.clear();
+    root->visit(renderer, AffineTransform::identity(), 1);
+    EXPECT_EQ(log["middle"].world, (AffineTransform{1, 0, 0, 1, 20, 30}));
+    EXPECT_EQ(log["leaf"].world, (AffineTransform{1, 0, 0, 1, 23, 33}));
+}
+
+TEST_F(NodeTest, ANodeThatDrawsItsOwnTreeIsLeftToDoSoAtAnyDepth) {
+    struct OwnTree : Drawn {
+        OwnTree() { drawsItsOwnTree(); }
+        void visit(Renderer&, const AffineTransform& world, float opacity) override {
+            log->entries.push_back({"own tree", world, opacity});
+        }
+    };
+    DrawLog log;
+    Drawn* root = Drawn::make(log, "root");
+    Drawn* middle = Drawn::make(log, "middle");
+    auto* own = new OwnTree();
+    own->autorelease();
+    own->log = &log;
+    own->addChild(Drawn::make(log, "left to the own tree"));
+    root->addChild(middle);
+    middle->addChild(own);
+    middle->addChild(Drawn::make(log, "after"));
+    CountingRenderer renderer;
+    root->visit(renderer, AffineTransform::identity(), 1);
+    EXPECT_EQ(log.names(), (std::vector<std::string>{"root", "middle", "own tree", "after"}));
+}
+
+TEST_F(NodeTest, AChildAddedWhileDrawingIsDrawnInTheSamePass) {
+    struct AddsASibling : Drawn {
+        Node* late = nullptr;
+        void draw(Renderer& renderer, const AffineTransform& world, float opacity) override {
+            Drawn::draw(renderer, world, opacity);
+            if (late) getParent()->addChild(std::exchange(late, nullptr));
+        }
+    };
+    DrawLog log;
+    Drawn* root = Drawn::make(log, "root");
+    auto* adder = new AddsASibling();
+    adder->autorelease();
+    adder->log = &log;
+    adder->name = "adder";
+    adder->late = Drawn::make(log, "late");
+    root->addChild(adder);
+    root->addChild(Drawn::make(log, "last"));
+    CountingRenderer renderer;
+    root->visit(renderer, AffineTransform::identity(), 1);
+    EXPECT_EQ(log.names(), (std::vector<std::string>{"root", "adder", "last", "late"}));
+    log.entries.clear();
+    root->visit(renderer, AffineTransform::identity(), 1);
+    EXPECT_EQ(log.names(), (std::vector<std::string>{"root", "adder", "last", "late"}));
+}
+
 TEST_F(NodeTest, TransformsScaleAndRotateAboutTheAnchor) {
     Node* n = sized(100, 50);
     n->setAnchorPoint(Vec2(0.5f, 0.5f));
@@ -82,6 +199,24 @@ TEST_F(NodeTest, TransformsScaleAndRotateAboutTheAnchor) {
     n->setRotation(90);
     expectNear(n->convertToWorldSpace(Vec2(100, 25)), Vec2(200, 250));
     expectNear(n->convertToNodeSpace(Vec2(200, 250)), Vec2(100, 25));
+}
+
+TEST_F(NodeTest, MovesBetweenOtherChangesKeepTheAnchorAndTheScale) {
+    Node* n = sized(100, 50);
+    n->setAnchorPoint(Vec2(0.5f, 0.5f));
+    n->setScale(2);
+    n->setPosition(200, 300);
+    EXPECT_EQ(n->nodeToParentTransform(), (AffineTransform{2, 0, 0, 2, 100, 250}));
+    n->setPosition(210, 310);
+    EXPECT_EQ(n->nodeToParentTransform(), (AffineTransform{2, 0, 0, 2, 110, 260}));
+    // The position names the corner: the centre lands at (260, 335).
+    n->setIgnoreAnchorPointForPosition(true);
+    EXPECT_EQ(n->nodeToParentTransform(), (AffineTransform{2, 0, 0, 2, 160, 285}));
+    n->setPosition(0, 0);
+    EXPECT_EQ(n->nodeToParentTransform(), (AffineTransform{2, 0, 0, 2, -50, -25}));
+    n->setPosition(10, 10);
+    n->setScale(1);
+    EXPECT_EQ(n->nodeToParentTransform(), (AffineTransform{1, 0, 0, 1, 10, 10}));
 }
 
 TEST_F(NodeTest, BoundingBoxIsTheParentSpaceBoxOfTheContent) {

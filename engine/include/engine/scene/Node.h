@@ -33,7 +33,7 @@ public:
     // Not virtual, nor opacity's: actions set them on every node they move, every frame.
     void setPosition(Vec2 p) {
         position_ = p;
-        invalidateTransform();
+        transformDirty_ |= kMoved;
     }
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     Vec2 getPosition() const { return position_; }
@@ -164,7 +164,9 @@ public:
     void resumeSchedulerAndActions();
 
     // --- transforms
-    AffineTransform nodeToParentTransform() const { return transformDirty_ ? updateTransform() : transform_; }
+    AffineTransform nodeToParentTransform() const {
+        return transformDirty_ != 0 ? updateTransform() : transform_;
+    }
     AffineTransform parentToNodeTransform() const { return nodeToParentTransform().inverted(); }
     AffineTransform nodeToWorldTransform() const;
     AffineTransform worldToNodeTransform() const { return nodeToWorldTransform().inverted(); }
@@ -178,6 +180,8 @@ public:
     Rect boundingBox() const;
 
     // --- drawing: visit draws this node and its children in order; draw draws this node alone.
+    // A class that overrides visit must call drawsItsOwnTree() in its constructor: the walk reaches
+    // other children without a virtual call.
     virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld, float parentOpacity);
     virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld, float opacity);
 
@@ -190,7 +194,8 @@ protected:
     ~Node() override;
     template <class T, class... Args>
     friend T* createAutoreleased(Args&&... args);
-    void invalidateTransform() { transformDirty_ = true; }
+    void invalidateTransform() { transformDirty_ |= kReshaped; }
+    void drawsItsOwnTree() { overridesVisit_ = true; }
     // For subclasses that hold members keyed by a selector.
     static std::string keyFor(SEL_SCHEDULE selector);
 
@@ -201,29 +206,41 @@ private:
     }
     void sortChildrenNow() const;
     AffineTransform updateTransform() const;
+    void refreshTransform() const;
+    void refreshTranslation() const;
+    const AffineTransform& currentTransform() const;
+    void walk(Renderer& renderer, const AffineTransform& parentToWorld, float parentOpacity);
+    void visitChild(Renderer& renderer, const AffineTransform& parentToWorld, float parentOpacity);
+    void drawLeaf(Renderer& renderer, const AffineTransform& parentToWorld, float parentOpacity);
     void detachChild(Node* child, bool cleanup);
 
-    Vec2 position_;
-    Vec2 anchorPoint_;
-    Size contentSize_;
-    float scaleX_ = 1, scaleY_ = 1;
-    float rotation_ = 0;
+    // What the walk and the actions touch every frame comes first, so a node costs few cache lines.
     bool visible_ = true;
-    bool ignoreAnchorForPosition_ = false;
-    bool running_ = false;
+    bool overridesVisit_ = false;
     bool cascadeOpacity_ = false;
+    // What changed since the transform was worked out: a move alone only shifts it.
+    static constexpr std::uint8_t kMoved = 1, kReshaped = 2;
+    mutable std::uint8_t transformDirty_ = kReshaped;
     std::uint8_t opacity_ = 255;
     Color3B color_;
-    int tag_ = kInvalidTag;
     int zOrder_ = 0;
-    void* userData_ = nullptr;
+    Vec2 position_;
+    float scaleX_ = 1, scaleY_ = 1;
+    float rotation_ = 0;
+    Vec2 anchorPoint_;
+    Size contentSize_;
+    bool ignoreAnchorForPosition_ = false;
+    mutable bool childrenDirty_ = false;
+    bool running_ = false;
+    mutable std::vector<Node*> children_;
+    mutable AffineTransform transform_;
+    // The transform's translation less the position: where the anchor puts the content.
+    mutable Vec2 anchorShift_;
 
     Node* parent_ = nullptr;
-    mutable std::vector<Node*> children_;
-    mutable bool childrenDirty_ = false;
+    int tag_ = kInvalidTag;
+    void* userData_ = nullptr;
     std::uint64_t orderOfArrival_ = 0;
-    mutable bool transformDirty_ = true;
-    mutable AffineTransform transform_;
 };
 
 }  // namespace engine

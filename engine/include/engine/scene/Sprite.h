@@ -77,8 +77,16 @@ private:
     void show(Texture2D* texture, const Rect& pixels, bool rotated, Vec2 offset, Size originalSize);
     // Where the (possibly trimmed) rectangle sits inside the content size, flips applied.
     Rect localRect() const;
+    // Out of line: kept off the path of every draw, which only refreshes transform and colour.
+    [[gnu::noinline]] void prepareQuadAndDraw(Renderer& renderer, const AffineTransform& nodeToWorld,
+                                              float opacity);
 
+    // Right after the node's own hot fields: a draw touches these and nothing below.
     RefPtr<Texture2D> texture_;
+    bool quadReady_ = false;
+    // What a draw hands over besides its transform and colour, kept until the picture changes.
+    TexturedQuad quad_;
+
     Rect rect_;
     bool rectRotated_ = false;
     Vec2 offset_;
@@ -87,9 +95,6 @@ private:
     bool flipY_ = false;
     BlendFunc blend_ = BlendFunc::alphaNonPremultiplied();
     std::string imageName_;
-    // What a draw hands over besides its transform and colour, kept until the picture changes.
-    TexturedQuad quad_;
-    bool quadReady_ = false;
 };
 
 }  // namespace engine

@@ -91,7 +91,7 @@ public:
     void touchCancelled(Touch*) override {}
 
 protected:
-    TransitionScene() = default;
+    TransitionScene() { drawsItsOwnTree(); }
     ~TransitionScene() override;
     bool init(TransitionEffect effect, float duration, Scene* incoming);
 
