@@ -94,8 +94,8 @@ Sequence* RepeatForever::getTweenLoop() const {
 
 void RepeatForever::step(float dt) {
     if (!target_) return;
-    if (selfContained_ && kind_ == PartKind::Sequence) {
-        static_cast<Sequence&>(*inner_).stepTweensForever(dt);
+    if (Sequence* loop = getTweenLoop()) {
+        loop->stepTweensForever(dt);
         return;
     }
     detail::asKind(*inner_, kind_, [&](auto& inner) {

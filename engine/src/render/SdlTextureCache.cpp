@@ -42,9 +42,7 @@ const SdlTextureCache::Entry* SdlTextureCache::find(Texture2D& texture, std::uin
 }
 
 bool SdlTextureCache::upload(Texture2D& texture, Entry& entry) {
-    if (decodesInPlace_ && texture.isFromFile() && !texture.hasDecodedPixels() &&
-        decodeInPlace(texture, entry))
-        return true;
+    if (decodesInPlace_ && decodeInPlace(texture, entry)) return true;
     const Image& pixels = texture.pixels();
     // Decoding may itself move the generation on: read it afterwards.
     entry.generation = texture.generation();
@@ -58,17 +56,19 @@ bool SdlTextureCache::upload(Texture2D& texture, Entry& entry) {
 }
 
 bool SdlTextureCache::decodeInPlace(Texture2D& texture, Entry& entry) {
-    const int w = texture.getPixelsWide(), h = texture.getPixelsHigh();
-    if (texture.isMissing() || texture.hasPendingPixels() || !makeTexture(texture, entry, w, h, true))
-        return false;
-    void* rows = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(entry.texture, nullptr, &rows, &pitch) != 0) return false;
-    const bool decoded = texture.decodeInto([&](int, int, std::size_t& rowPitch) {
-        rowPitch = static_cast<std::size_t>(pitch);
+    // The texture is made and locked only once the file has been checked and asks for its rows.
+    bool locked = false;
+    const bool decoded = texture.decodeInto([&](int w, int h, std::size_t& pitch) -> std::uint8_t* {
+        void* rows = nullptr;
+        int rowPitch = 0;
+        if (!makeTexture(texture, entry, w, h, true) ||
+            SDL_LockTexture(entry.texture, nullptr, &rows, &rowPitch) != 0)
+            return nullptr;
+        locked = true;
+        pitch = static_cast<std::size_t>(rowPitch);
         return static_cast<std::uint8_t*>(rows);
     });
-    SDL_UnlockTexture(entry.texture);
+    if (locked) SDL_UnlockTexture(entry.texture);
     // A picture that would not decode takes the usual way, which logs why and draws the stand-in.
     if (decoded) entry.generation = texture.generation();
     return decoded;

@@ -11,7 +11,6 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -145,32 +144,29 @@ void Texture2D::releasePixels() {
     if (fromFile_ && !pendingPixels_) picture_ = Image();
 }
 
+std::optional<std::vector<std::uint8_t>> Texture2D::takeFileBytes() {
+    if (!fileBytes_.empty()) return std::exchange(fileBytes_, {});
+    return FileUtils::getInstance().getFileData(name_);
+}
+
 bool Texture2D::decodeInto(const PngDestination& destination) {
     if (!fromFile_ || missing_ || pendingPixels_ || !picture_.empty()) return false;
-    std::optional<std::vector<std::uint8_t>> read;
-    if (fileBytes_.empty()) read = FileUtils::getInstance().getFileData(name_);
-    const std::span<const std::uint8_t> bytes = read ? std::span<const std::uint8_t>(*read) : fileBytes_;
-    if (bytes.empty()) return false;
+    const std::optional<std::vector<std::uint8_t>> data = takeFileBytes();
     std::string error;
-    const bool decoded = decodePng(
-        bytes,
-        [&](int width, int height, std::size_t& pitch) -> std::uint8_t* {
-            return width == width_ && height == height_ ? destination(width, height, pitch) : nullptr;
-        },
-        error);
-    if (decoded) fileBytes_ = std::vector<std::uint8_t>();
-    return decoded;
+    return data && decodePng(
+                       *data,
+                       [&](int width, int height, std::size_t& pitch) -> std::uint8_t* {
+                           return width == width_ && height == height_ ? destination(width, height, pitch)
+                                                                       : nullptr;
+                       },
+                       error);
 }
 
 void Texture2D::decode() {
     if (!missing_) {
         std::string error = "cannot read the file";
-        std::optional<std::vector<std::uint8_t>> data;
-        if (!fileBytes_.empty())
-            data = std::exchange(fileBytes_, {});
-        else
-            data = FileUtils::getInstance().getFileData(name_);
-        if (data) picture_ = decodePng(*data, error);
+        if (const std::optional<std::vector<std::uint8_t>> data = takeFileBytes())
+            picture_ = decodePng(*data, error);
         if (picture_) {
             width_ = picture_.width();
             height_ = picture_.height();

@@ -103,7 +103,6 @@ void ParticleSystem::setConfig(const ParticleConfig& config) {
             else
                 particles_[i].circle = CircleMotion{};
         }
-        turning_ = true;
     }
     config_ = config;
     config_.maxParticles = total;

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,8 @@ private:
     void readHeader();
     void becomeMissing();
     void decode();
+    // The file's bytes: those reading the header took, else read now.
+    std::optional<std::vector<std::uint8_t>> takeFileBytes();
     void bumpGeneration();
 
     std::string name_;
