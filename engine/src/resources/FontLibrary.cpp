@@ -20,10 +20,7 @@ bool load(FontLibrary& library) {
 }  // namespace
 
 const FontLibrary* fontLibrary() {
-    // Trivially destructible, so still usable by a font cache torn down at exit after it.
-    static FontLibrary library;
-    static const bool loaded = load(library);
-    return loaded ? &library : nullptr;
+    return loadedOnce<FontLibrary, load>();
 }
 
 }  // namespace engine

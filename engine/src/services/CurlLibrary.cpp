@@ -22,10 +22,7 @@ bool load(CurlLibrary& library) {
 }  // namespace
 
 const CurlLibrary* curlLibrary() {
-    // Trivially destructible, so still usable by a client torn down at exit after it.
-    static CurlLibrary library;
-    static const bool loaded = load(library);
-    return loaded ? &library : nullptr;
+    return loadedOnce<CurlLibrary, load>();
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 #include <dlfcn.h>
 
+#include <type_traits>
+
 namespace engine {
 
 struct LazyLibrary {
@@ -25,6 +27,16 @@ bool lookUpFunction(void* handle, const LazyLibrary& library, const char* name, 
     slot = reinterpret_cast<Pointer>(::dlsym(handle, name));
     if (!slot) reportMissingFunction(library, name);
     return slot != nullptr;
+}
+
+// The library's functions, loaded by load on the first call; null when it or one of them is
+// missing. Trivially destructible, so still usable by services torn down at exit after it.
+template <class Library, bool (*load)(Library&)>
+const Library* loadedOnce() {
+    static_assert(std::is_trivially_destructible_v<Library>);
+    static Library library;
+    static const bool loaded = load(library);
+    return loaded ? &library : nullptr;
 }
 
 }  // namespace engine

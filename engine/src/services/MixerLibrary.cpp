@@ -20,10 +20,7 @@ bool load(MixerLibrary& library) {
 }  // namespace
 
 const MixerLibrary* mixerLibrary() {
-    // Trivially destructible, so still usable by an engine torn down at exit after it.
-    static MixerLibrary library;
-    static const bool loaded = load(library);
-    return loaded ? &library : nullptr;
+    return loadedOnce<MixerLibrary, load>();
 }
 
 }  // namespace engine
